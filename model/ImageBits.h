@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/State.h"
 
@@ -52,6 +53,11 @@ int FilterNameChar(const std::string& ch);
 int FilterDirChar(const std::string& ch);
 // The one-character text of a byte of the name reader's set, "" otherwise.
 std::string FilterImageChar(uint8_t b);
+
+// The characters of a UTF-8 text, one sequence each (a stray byte counts as one character).
+std::vector<std::string> SplitChars(const std::string& text);
+// The text blank-filled or cut to n characters.
+std::string FitText(const std::string& text, int n);
 
 // BCD frequency, 3 bytes: f - 100 MHz as "00.0000" one digit per nibble. f <= 100 and f >= 200 store
 // 00 00 00.

@@ -6,6 +6,27 @@
 #include <string>
 
 #include "model/State.h"
+#include "platform/Prompter.h"
 
 // 0 the rule does not apply, 1 narrow recommended (before 2013-01-01), 2 narrow required.
 int GetNarrowRuleState(const ChannelRec& rec, int model, std::chrono::year_month_day today);
+
+// The state of the first enabled wide LMR/EXP record the rule applies to; 0 when there is none, for
+// another model, or while the LMR/EXP group is not usable.
+int CheckWideInBand(const RadioData& d, int model, std::chrono::year_month_day today);
+// Every enabled LMR/EXP record the rule applies to becomes narrow; disabled records stay as they are.
+void ForceNarrowInBand(RadioData& d, int model, std::chrono::year_month_day today);
+
+// Before programming the radio: asks about wide in-band channels and narrows them as answered (always
+// when narrow is required). Yes means programming goes on; also Yes when nothing had to be asked.
+MsgResult CheckFccRuleBeforeWrite(RadioData& d, int model, std::chrono::year_month_day today,
+                                  const std::string& title, Prompter& prompter);
+// After reading the radio or before saving: where narrow is required, tells the user and narrows.
+void CheckFccRuleAfterLoad(RadioData& d, int model, std::chrono::year_month_day today,
+                           const std::string& title, Prompter& prompter);
+
+// The same on gData, gModelType, today's date and the program's prompter.
+int CheckWideInBand();
+void ForceNarrowInBand();
+MsgResult CheckFccRuleBeforeWrite(const std::string& title);
+void CheckFccRuleAfterLoad(const std::string& title);

@@ -2,12 +2,96 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "model/State.h"
+
+// Image offsets the rules work on.
+namespace rulesaddr {
+constexpr int kLastChGroup = 0x46;
+constexpr int kLastMode = 0x47;  // 0 channel mode, 1 weather mode
+constexpr int kLastWx = 0x48;
+constexpr int kLastDisplayCh = 0x50;
+constexpr int kMarineLmrCh = 0x52;
+constexpr int kPriorityCh = 0x54;  // three big-endian words, groups 0-2
+constexpr int kGroupFlags = 0x5D;  // usable bit of group g at bit 3 - g
+constexpr int kChecksum = 0x5F;    // sum of 0x42-0x5E, written by the raw image export
+constexpr int kChecksumFirst = 0x42;
+constexpr int kChecksumCount = 29;
+constexpr int kPriorityLists = 0x60;  // three lists of ten little-endian words
+constexpr int kPriorityListBytes = 20;
+constexpr int kPriorityListWords = 10;
+constexpr int kDestination = 0xA8;
+constexpr int kExpandCode = 0xAE;
+constexpr int kMarineEnable = 0x100;  // + 0x40 x group
+constexpr int kMarineEnableStride = 0x40;
+constexpr int kWxEnable = 0x1C0;
+constexpr int kExpEnable = 0x1C2;
+constexpr int kAtisUsable = 0x1F9;
+constexpr int kAtisMode = 0x1FA;
+constexpr int kAtisCallSignTable = 0x3100;  // 20 entries of 8 bytes
+}  // namespace rulesaddr
+
+// Usability in the image: a channel is usable when its group is usable and its enable bit is set.
+// Groups: 0 USA, 1 INTL, 2 CANADA. Every test is false outside its own range.
+bool IsChUsable(const Image& image, int idx, int group);
+bool IsMarineChUsable(const Image& image, int slot, int group);
+bool IsExpChUsable(const Image& image, int k);  // k 0-39; the usable bit of group 3
+bool IsWxChUsable(const Image& image, int k);   // k 0-9; the enable bit alone
+
+// Index of the first record with Enable set, counted from the start of the table; -1 when none.
+int FindFirstEnabledCh(std::span<const ChannelRec> table);
+// The first enabled marine slot of the group's table, else the channel index of the first enabled
+// LMR/EXP record, else -1; -1 for a group outside 0-2.
+int FindFirstEnabledChAnyGroup(const RadioData& d, int group);
+// Weather index 0-9 of the first enabled weather record, or -1.
+int FindFirstEnabledWx(const RadioData& d);
+// idx when usable in the group, otherwise the first enabled channel; -1 for a group outside 0-2.
+int ValidateChIndex(const RadioData& d, int idx, int group);
+int ValidateWxIndex(const RadioData& d, int idx);
+
+// The whole preparation of an encoded image before it is written to the radio or exported: the last
+// channel and group, the candidate lists, the priority channels (models other than 0 and 3, carried back
+// into the records) and the ATIS mode bits.
+void FixLastChannel(RadioData& d, int model);
+void FixLastChannel();  // gData, gModelType
+// The last channel group moves to the next usable group in cyclic order when its own is not usable.
+void FixLastChGroup(Image& image);
+// Every candidate-list entry that is not usable in its group becomes FF FF.
+void ValidatePriorityLists(Image& image);
+void FixPriorityCh(RadioData& d);
+// Models 0 and 3: ATIS mode of each group from its ATIS bit and the presence of call signs.
+void UpdateAtisModeBits(Image& image, int model);
+
+// Channel 16 (32), channel 09 (18), then the words of the candidate list at start that name a channel.
+std::vector<int> ReadPriorityChList(const Image& image, int start);
+// -1 for no channel; idx when the group is not usable or idx is usable; otherwise the first usable
+// entry of list, or -1.
+int FindUsablePriorityCh(const Image& image, int idx, int group, const std::vector<int>& list);
 
 // Models 0 and 3, before encoding: every group whose table has no enabled channel becomes not usable.
 void ClearEmptyGroups(RadioData& d);
 bool IsGroupTableEmpty(const RadioData& d, int g);
+
+// The file's length equals the image size of the model; false for a model outside 0-6 or no file.
+bool IsHexFileLenOk(const std::filesystem::path& path, int model);
+bool IsHexFileLenOk(const std::filesystem::path& path);  // gModelType
+// Low 8 bits of the sum of count bytes from start (one byte at least); bytes outside the span are not read.
+uint8_t CalcChecksum8(std::span<const uint8_t> bytes, int start, int count);
+// Destination bit (0xA8 bit 5) set when v is 1, else clear; the second destination bit (bit 4) clear.
+void SetDestinationBits(Image& image, int v);
+// enabled when band expansion is not disabled (0xA8 bit 2 clear); code the four digits of 0xAE-0xAF,
+// a nibble above 9 giving "0".
+void DecodeExpandCode(const Image& image, bool& enabled, std::string& code);
+
+// Copies the marine part of a channel record (Position to RxOnly).
+void CopyChRec(ChannelRec& dst, const ChannelRec& src);
+// An LMR record is in use when enabled, an EXP record when it belongs to at least one group.
+bool IsExpRecInUse(const ChannelRec& rec);
 
 void SetGroupFlags(ChannelRec& rec, const std::array<bool, 3>& flags);
 void SetGroupFlagsDefault(ChannelRec& rec);  // CANADA only

@@ -1,0 +1,117 @@
+// Where the settings live in the memory image: the areas of the channel tables, which model has which
+// area, and the scalar fields of the setup record as one table that the decoder and the encoder both
+// walk, so that the two directions cannot drift apart.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/State.h"
+
+// A set of model indexes, bit m for model m.
+using ModelSet = uint8_t;
+constexpr ModelSet kEveryModel = 0xFF;
+constexpr ModelSet ModelsOf(std::initializer_list<int> models) {
+    ModelSet set = 0;
+    for (int m : models) set = static_cast<ModelSet>(set | (1u << m));
+    return set;
+}
+// True for every model index when set is kEveryModel; otherwise only for the indexes 0-6 in the set.
+constexpr bool HasModel(ModelSet set, int model) {
+    if (set == kEveryModel) return true;
+    return model >= 0 && model <= 6 && ((set >> model) & 1u) != 0;
+}
+
+// Which areas each model has.
+namespace modelareas {
+constexpr ModelSet kChannelNames = ModelsOf({0, 2, 3, 4, 5, 6});
+constexpr ModelSet kOffsetAndMagnetic = ModelsOf({0, 3});  // 0x4C
+constexpr ModelSet kRotaryBeep = ModelsOf({0, 3});         // 0x5A bit 0
+constexpr ModelSet kDsc = ModelsOf({0, 3});                // 0xA0-0xA6 and the User MMSI
+constexpr ModelSet kAtisKiller = ModelsOf({0, 3});         // 0x1F9 bits 3-0
+constexpr ModelSet kCallSigns = ModelsOf({0});             // 0x3100
+constexpr ModelSet kDirectories = ModelsOf({0, 3});        // 0x3200 and 13568 decimal
+constexpr ModelSet kClearEmptyGroups = ModelsOf({0, 3});
+constexpr ModelSet kMaskedExpEnable = ModelsOf({5});  // LMR/EXP enable bits masked by the usable flags
+constexpr ModelSet kTonesAtByte10 = ModelsOf({2});    // tone bytes over the last byte of the TX frequency
+constexpr ModelSet kTonesAtByte11 = ModelsOf({4, 5, 6});
+}  // namespace modelareas
+
+namespace imageaddr {
+constexpr int kGroupFlags = 0x5D;  // usable bit of group g at bit 3 - g; bit 0 the joined LMR/EXP group
+constexpr int kAtisFlags = 0x1F9;  // ATIS usable bits 7-4, killer bits 3-0
+constexpr int kAtisCode = 0x1FB;
+constexpr int kDestination = 0xA8;  // bit 5: copied into the marine records as ScrambleAllowed
+
+constexpr int kUsaEnable = 0x100;
+constexpr int kUsaScan = 0x120;
+constexpr int kIntlEnable = 0x140;
+constexpr int kIntlScan = 0x160;
+constexpr int kCanEnable = 0x180;
+constexpr int kCanScan = 0x1A0;
+constexpr int kMarineBitmapBytes = 30;
+constexpr int kWxEnable = 0x1C0;
+constexpr int kWxScan = 0x1D0;
+constexpr int kWxBitmapBytes = 2;
+constexpr int kExpEnable = 0x1C2;
+constexpr int kExpScan = 0x1D2;
+constexpr int kExpBitmapBytes = 5;
+
+constexpr int kUsaFlags = 0x300;  // two bytes per slot, the first one used
+constexpr int kIntlFlags = 0x500;
+constexpr int kCanFlags = 0x700;
+constexpr int kExpRecords = 0x900;  // 16 bytes per record
+constexpr int kExpRecordSize = 16;
+
+constexpr int kNameSize = 12;
+constexpr int kUsaNames = 0xC00;
+constexpr int kIntlNames = 0x1740;
+constexpr int kCanNames = 0x2280;
+constexpr int kWxNames = 0x2DC0;
+constexpr int kExpNames = 0x2E40;
+
+constexpr int kCallSignArea = 0x3100;  // 8 bytes per entry: Mid 0-2, Display 3-5
+constexpr int kCallSignSize = 8;
+constexpr int kCallSignField = 3;
+constexpr int kMemoryIdArea = 0x3200;  // 16 bytes per entry: MMSI 0-4, name 5-15
+constexpr int kGroupIdArea = 13568;
+constexpr int kIdEntrySize = 16;
+constexpr int kIdNameOffset = 5;
+constexpr int kIdNameSize = 11;
+}  // namespace imageaddr
+
+enum class FieldCoding {
+    kFlag,      // one bit holding a Boolean
+    kBits,      // an unsigned bit field; a whole byte is 8 bits from bit 7
+    kIsOne,     // one bit, set when the number is exactly 1 and read back as 1 or 0
+    kWordBE,    // a big-endian word; -1 (none) is FF FF and reads back as 65535
+    kOffset12,  // the time-offset code in bits 4-0
+    kDigits,    // a 5-byte BCD digit string
+    kMmsi,      // a 5-byte BCD digit string whose tenth digit is forced to 0
+};
+
+using FieldRef = std::variant<bool*, int16_t*, int32_t*, std::string*>;
+
+struct ImageField {
+    int offset;
+    int hiBit;  // bit fields: the field's highest bit
+    int width;  // bit fields: its number of bits
+    FieldCoding coding;
+    ModelSet models;
+    FieldRef field;
+};
+
+// The fields of each area, bound to one setup record, in the order the encoder writes them. Two bits are
+// not in the tables because the directions differ: the usable bit of the joined LMR/EXP group (0x5D bit 0)
+// and the ATIS usable bits (0x1F9 bits 7-4).
+std::vector<ImageField> UsableGroupFields(RadioSetupRec& s);
+std::vector<ImageField> CommonSetupFields(RadioSetupRec& s);
+std::vector<ImageField> DscFields(RadioSetupRec& s);
+std::vector<ImageField> AtisFields(RadioSetupRec& s);
+
+// Each field of the model read from or written to the image; the fields of other models are skipped.
+void DecodeFields(const Image& image, const std::vector<ImageField>& fields, int model);
+void EncodeFields(Image& image, const std::vector<ImageField>& fields, int model);

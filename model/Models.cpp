@@ -1,0 +1,91 @@
+#include "model/Models.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<ModelTableEntry, kModelCount> kModelTable{{
+    {"MB7200R", 7200, "1C20", kImageSize, kImageLast16k},
+    {"KV340", 340, "0154", kImageLast8k + 1, kImageLast8k},
+    {"KV480", 480, "01E0", kImageSize, kImageLast16k},
+    {"RT6000", 6000, "1770", kImageSize, kImageLast16k},
+    {"KV490", 490, "01EA", kImageSize, kImageLast16k},
+    {"KV510", 510, "01FE", kImageSize, kImageLast16k},
+    {"KV510E", 511, "01FF", kImageSize, kImageLast16k},
+}};
+
+constexpr int kProductTypeModel = 5;
+constexpr uint8_t kProductType = 2;
+constexpr int kDestinationByte = 0xA8;
+constexpr uint8_t kDestinationBit = 0x20;
+constexpr int32_t kCodeAddrAtStart = 0x00;
+constexpr int32_t kCodeAddrAfterHeader = 0x40;  // models 4-6
+}  // namespace
+
+bool IsValidModel(int model) {
+    return model >= 0 && model < kModelCount;
+}
+
+const ModelTableEntry* FindModelEntry(int model) {
+    return IsValidModel(model) ? &kModelTable[model] : nullptr;
+}
+
+uint16_t GetModelCode(int model) {
+    return IsValidModel(model) ? kModelTable[model].code : 0;
+}
+
+int32_t GetModelImageSize(int model) {
+    return GetModelImageLast(model) + 1;
+}
+
+int32_t GetModelImageLast(int model) {
+    return IsValidModel(model) ? kModelTable[model].imageLast : kImageLast16k;
+}
+
+bool IsModelCode(int32_t code1, int32_t code2, int model) {
+    return code1 == code2 && code1 == static_cast<int32_t>(GetModelCode(model));
+}
+
+bool IsProductTypeOk(uint8_t productByte, int model) {
+    return model != kProductTypeModel || productByte == kProductType;
+}
+
+void GetModelCodeAddrs(int model, int32_t& addr1, int32_t& addr2) {
+    addr1 = (model >= 4 && model <= 6) ? kCodeAddrAfterHeader : kCodeAddrAtStart;
+    addr2 = GetModelImageLast(model) - 1;
+}
+
+std::string GetModelName(const Image& image, int model) {
+    switch (model) {
+        case 2:
+            return "KV480";
+        case 4:
+            return "KV490";
+        case 5:
+            return (image[kDestinationByte] & kDestinationBit) != 0 ? "KV510" : "KV490";
+        case 6:
+            return "KV510E/KV490";
+        default:
+            return "KV340";
+    }
+}
+
+std::string GetModelFileSuffix(int model) {
+    const ModelTableEntry* entry = FindModelEntry(model);
+    return entry ? "_" + std::string(entry->hexDigits) : "_";
+}
+
+bool IsModelCode(int32_t code1, int32_t code2) {
+    return IsModelCode(code1, code2, gModelType);
+}
+bool IsProductTypeOk(uint8_t productByte) {
+    return IsProductTypeOk(productByte, gModelType);
+}
+void GetModelCodeAddrs(int32_t& addr1, int32_t& addr2) {
+    GetModelCodeAddrs(gModelType, addr1, addr2);
+}
+std::string GetModelName() {
+    return GetModelName(gImage, gModelType);
+}
+std::string GetModelFileSuffix() {
+    return GetModelFileSuffix(gModelType);
+}

@@ -1,0 +1,250 @@
+#include "model/Rules.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "model/ImageBits.h"
+#include "model/Models.h"
+
+using namespace rulesaddr;
+
+namespace {
+constexpr int kChannel16 = 32;
+constexpr int kChannel09 = 18;
+constexpr int kEmptyWord = 0xFFFF;
+
+bool IsGroupUsable(const Image& image, int group) {
+    return group >= 0 && group <= 3 && GetBit(image[kGroupFlags], 3 - group) == 1;
+}
+
+bool AtisModeModel(int model) {
+    return model == 0 || model == 3;
+}
+
+std::span<const ChannelRec> MarineTable(const RadioData& d, int group) {
+    const std::vector<ChannelRec>* table = nullptr;
+    switch (group) {
+        case 0:
+            table = &d.chUsa;
+            break;
+        case 1:
+            table = &d.chInt;
+            break;
+        case 2:
+            table = &d.chCan;
+            break;
+        default:
+            return {};
+    }
+    // A slot is a channel index only inside the plan.
+    return std::span<const ChannelRec>(*table).first(std::min<size_t>(table->size(), kMarineSlots));
+}
+
+std::span<const ChannelRec> WxTable(const RadioData& d) {
+    return std::span<const ChannelRec>(d.chWx).first(std::min<size_t>(d.chWx.size(), kWxChannels));
+}
+}  // namespace
+
+bool IsMarineChUsable(const Image& image, int slot, int group) {
+    if (slot < 0 || slot >= kMarineSlots || group < 0 || group > 2) return false;
+    return IsGroupUsable(image, group) &&
+           GetImageBitMsb(image, kMarineEnable + kMarineEnableStride * group + slot / 8, slot % 8);
+}
+
+bool IsExpChUsable(const Image& image, int k) {
+    if (k < 0 || k >= kExpChannels) return false;
+    return IsGroupUsable(image, 3) && GetImageBitMsb(image, kExpEnable + k / 8, k % 8);
+}
+
+bool IsWxChUsable(const Image& image, int k) {
+    if (k < 0 || k >= kWxChannels) return false;
+    return GetImageBitMsb(image, kWxEnable + k / 8, k % 8);
+}
+
+bool IsChUsable(const Image& image, int idx, int group) {
+    if (idx < chidx::kMarineFirst) return false;
+    if (idx <= chidx::kMarineLast) return IsMarineChUsable(image, idx, group);
+    if (idx <= chidx::kExpLast) return IsExpChUsable(image, idx - chidx::kExpFirst);
+    if (idx <= chidx::kWxLast) return IsWxChUsable(image, idx - chidx::kWxFirst);
+    return false;
+}
+
+int FindFirstEnabledCh(std::span<const ChannelRec> table) {
+    auto it = std::find_if(table.begin(), table.end(), [](const ChannelRec& r) { return r.Enable; });
+    return it == table.end() ? -1 : static_cast<int>(it - table.begin());
+}
+
+int FindFirstEnabledChAnyGroup(const RadioData& d, int group) {
+    if (group < 0 || group > 2) return chidx::kNone;
+    int slot = FindFirstEnabledCh(MarineTable(d, group));
+    if (slot >= 0) return slot;
+    int k = FindFirstEnabledCh(d.ExpTable());
+    return k >= 0 ? chidx::kExpFirst + k : chidx::kNone;
+}
+
+int FindFirstEnabledWx(const RadioData& d) {
+    return FindFirstEnabledCh(WxTable(d));
+}
+
+int ValidateChIndex(const RadioData& d, int idx, int group) {
+    if (group < 0 || group > 2) return chidx::kNone;
+    if (IsChUsable(d.image, idx, group)) return idx;
+    return FindFirstEnabledChAnyGroup(d, group);
+}
+
+int ValidateWxIndex(const RadioData& d, int idx) {
+    if (IsWxChUsable(d.image, idx)) return idx;
+    return FindFirstEnabledWx(d);
+}
+
+void FixLastChGroup(Image& image) {
+    int g = image[kLastChGroup];
+    if (g > 2 || IsGroupUsable(image, g)) return;
+    for (int step = 1; step <= 2; ++step) {
+        int next = (g + step) % 3;
+        if (IsGroupUsable(image, next)) {
+            image[kLastChGroup] = static_cast<uint8_t>(next);
+            return;
+        }
+    }
+}
+
+void ValidatePriorityLists(Image& image) {
+    for (int g = 0; g <= 2; ++g) {
+        for (int j = 0; j < kPriorityListWords; ++j) {
+            int at = kPriorityLists + kPriorityListBytes * g + 2 * j;
+            if (!IsChUsable(image, GetWordLE(image, at), g)) SetWordLE(image, at, kEmptyWord);
+        }
+    }
+}
+
+std::vector<int> ReadPriorityChList(const Image& image, int start) {
+    std::vector<int> list{kChannel16, kChannel09};
+    if (start < 0 || start + 2 * kPriorityListWords > kImageSize) return list;
+    for (int j = 0; j < kPriorityListWords; ++j) {
+        int v = GetWordLE(image, start + 2 * j);
+        if (v < chidx::kEnd) list.push_back(v);
+    }
+    return list;
+}
+
+int FindUsablePriorityCh(const Image& image, int idx, int group, const std::vector<int>& list) {
+    if (idx < 0 || idx >= chidx::kEnd) return chidx::kNone;
+    if (group < 0 || group > 2 || !IsGroupUsable(image, group)) return idx;
+    if (IsChUsable(image, idx, group)) return idx;
+    for (int e : list) {
+        if (IsChUsable(image, e, group)) return e;
+    }
+    return chidx::kNone;
+}
+
+void FixPriorityCh(RadioData& d) {
+    for (int g = 0; g <= 2; ++g) {
+        int32_t& priority = d.setup.UsableGroup[g].PriorityCH;
+        priority = FindUsablePriorityCh(d.image, priority, g,
+                                        ReadPriorityChList(d.image, kPriorityLists + kPriorityListBytes * g));
+        SetWordBE(d.image, kPriorityCh + 2 * g, priority);
+    }
+}
+
+void UpdateAtisModeBits(Image& image, int model) {
+    if (!AtisModeModel(model)) return;
+    bool callSigns = false;
+    for (int i = 0; i < kAtisCallSigns && !callSigns; ++i) {
+        for (int j = 0; j <= 2; ++j) {
+            if (image[kAtisCallSignTable + 8 * i + j] != 0xFF) callSigns = true;
+        }
+    }
+    for (int k = 0; k <= 3; ++k) {
+        int mode = GetBit(image[kAtisUsable], 7 - k) == 0 ? 0 : (callSigns ? 2 : 1);
+        SetBitField(image[kAtisMode], 2, 7 - 2 * k, mode);
+    }
+}
+
+void FixLastChannel(RadioData& d, int model) {
+    Image& image = d.image;
+    switch (image[kLastMode]) {
+        case 0: {
+            FixLastChGroup(image);
+            int v = ValidateChIndex(d, d.setup.Common.LastDisplayCH, image[kLastChGroup]);
+            if (v >= 0) {
+                SetWordBE(image, kLastDisplayCh, v);
+                SetWordBE(image, kMarineLmrCh, v);
+            }
+            break;
+        }
+        case 1: {
+            int v = ValidateWxIndex(d, image[kLastWx]);
+            if (v >= 0) {
+                image[kLastWx] = static_cast<uint8_t>(v);
+                // The weather index itself, not its channel index.
+                SetWordBE(image, kLastDisplayCh, v);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    ValidatePriorityLists(image);
+    if (!AtisModeModel(model)) FixPriorityCh(d);
+    UpdateAtisModeBits(image, model);
+}
+
+void FixLastChannel() {
+    FixLastChannel(gData, gModelType);
+}
+
+bool IsHexFileLenOk(const std::filesystem::path& path, int model) {
+    if (!IsValidModel(model)) return false;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    return !ec && size == static_cast<uintmax_t>(GetModelImageSize(model));
+}
+
+bool IsHexFileLenOk(const std::filesystem::path& path) {
+    return IsHexFileLenOk(path, gModelType);
+}
+
+uint8_t CalcChecksum8(std::span<const uint8_t> bytes, int start, int count) {
+    unsigned sum = 0;
+    int last = start + std::max(count, 1) - 1;
+    for (int i = std::max(start, 0); i <= last && i < static_cast<int>(bytes.size()); ++i) sum += bytes[i];
+    return static_cast<uint8_t>(sum & 0xFF);
+}
+
+void SetDestinationBits(Image& image, int v) {
+    SetBit(image[kDestination], v == 1 ? 1 : 0, 5);
+    SetBit(image[kDestination], 0, 4);
+}
+
+void DecodeExpandCode(const Image& image, bool& enabled, std::string& code) {
+    enabled = GetBit(image[kDestination], 2) == 0;
+    code.clear();
+    for (int i = 0; i < 2; ++i) {
+        for (int nibble : {image[kExpandCode + i] >> 4, image[kExpandCode + i] & 0x0F}) {
+            code += static_cast<char>('0' + (nibble > 9 ? 0 : nibble));
+        }
+    }
+}
+
+void CopyChRec(ChannelRec& dst, const ChannelRec& src) {
+    dst.Position = src.Position;
+    dst.Enable = src.Enable;
+    dst.LowPower = src.LowPower;
+    dst.TXPower = src.TXPower;
+    dst.ClockShift = src.ClockShift;
+    dst.PowUp = src.PowUp;
+    dst.Duplex = src.Duplex;
+    dst.DuplexAllowed = src.DuplexAllowed;
+    dst.TxEnable = src.TxEnable;
+    dst.DispayA = src.DispayA;
+    dst.ScanMemory = src.ScanMemory;
+    dst.ChTag = src.ChTag;
+    dst.Scramble = src.Scramble;
+    dst.RxOnly = src.RxOnly;
+}
+
+bool IsExpRecInUse(const ChannelRec& rec) {
+    if (rec.LmrExp) return rec.Enable;
+    return std::any_of(rec.Group.begin(), rec.Group.end(), [](bool g) { return g; });
+}
