@@ -90,6 +90,8 @@ void DecodeMarineFlags(const Image& image, std::span<ChannelRec> table, int star
     for (int k = 0; k < n; ++k) DecodeMarineChFlags(table[k], image[start + 2 * k], scrambleAllowed);
 }
 
+constexpr int kDcsCodes = 104;
+
 void DecodeTones(const Image& image, ChannelRec& rec, int start) {
     if (ItemsInImage(start, 1, 4) == 0) return;
     uint8_t b0 = image[start], b1 = image[start + 1], b2 = image[start + 2], b3 = image[start + 3];
@@ -100,14 +102,16 @@ void DecodeTones(const Image& image, ChannelRec& rec, int start) {
 
     int mode = GetBitField(b0, 2, 5);
     if (mode == 3) mode = 0;
-    int rxCode = b2 == 0xFF ? 0 : b2;
-    rec.RxDCS = static_cast<int16_t>(mode == 1 ? rxCode + 104 : rxCode);
+    // A code number beyond the 104 codes names no code, like FF: reading it as a code would give a value
+    // outside the DCS list that the next write could not store as it was read.
+    int rxCode = b2 > kDcsCodes ? 0 : b2;
+    rec.RxDCS = static_cast<int16_t>(mode == 1 ? rxCode + kDcsCodes : rxCode);
     rec.RxComp = mode == 2;
 
-    if (b3 == 0xFF) {
+    if (b3 > kDcsCodes) {
         rec.TxDCS = 0;
     } else {
-        rec.TxDCS = static_cast<int16_t>(GetBit(b0, 7) == 1 ? b3 + 104 : b3);
+        rec.TxDCS = static_cast<int16_t>(GetBit(b0, 7) == 1 ? b3 + kDcsCodes : b3);
     }
 }
 

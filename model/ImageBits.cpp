@@ -28,9 +28,10 @@ bool InNameSet(char c) {
 bool InCallSignSet(char c) {
     return IsAsciiDigit(c) || IsAsciiLetter(c) || std::string_view("-/_,").find(c) != std::string_view::npos;
 }
-// What the call-sign reader keeps.
+// What the call-sign reader keeps: only what the call-sign writer can store, so that a call sign read
+// from the radio is written back as it was read (a blank would be stored as FF and vanish next time).
 bool InCallSignReaderSet(char c) {
-    return IsAsciiDigit(c) || IsAsciiLetter(c) || std::string_view("-/,_ ").find(c) != std::string_view::npos;
+    return InCallSignSet(c);
 }
 
 std::string_view TrimTrailingBlanks(std::string_view s) {

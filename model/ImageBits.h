@@ -45,8 +45,7 @@ void WriteImageText(Image& image, int start, const std::string& text, int n);
 void WriteImageTextRight(Image& image, int start, std::string& text, int n);
 // Name reader: takes bytes of writer set A until the first other byte; trailing blanks removed.
 std::string ReadImageText(const Image& image, int start, int n);
-// Call-sign reader: takes every byte of the reader set (digits, letters, - / , _ and blank), skipping the
-// others; trailing blanks removed.
+// Call-sign reader: takes every byte of writer set B (digits, letters, - / , _), skipping the others.
 std::string ReadImageTextAll(const Image& image, int start, int n);
 // The code of a one-character text under writer set A or B; 255 outside the set or for an empty text.
 int FilterNameChar(const std::string& ch);

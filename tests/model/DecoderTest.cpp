@@ -191,6 +191,9 @@ TEST(Decoder, ToneBytes) {
         {{0x30, 0x00, 0x07, 0x00}, 0, 0, 7, 0, false},     // mode 3 reads as mode 0
         {{0x4F, 0xFF, 0x00, 0x00}, 0, 0, 0, 0, false},     // CTCSS 63 reads as none; bit 6 ignored
         {{0x0C, 0x7F, 0x00, 0x00}, 49, 0, 0, 0, false},    // TX CTCSS 63 reads as none
+        {{0x00, 0x00, 0x69, 0x00}, 0, 0, 0, 0, false},     // a code number beyond the 104 codes is none
+        {{0x20, 0x00, 0xD2, 0x00}, 0, 0, 0, 0, true},      // ... also in complement mode
+        {{0x90, 0x00, 0xFE, 0xC8}, 0, 0, 104, 0, false},   // ... and on the TX side
     };
     for (const Case& c : cases) {
         Image image{};

@@ -330,9 +330,9 @@ TEST(Encoder, ToneBytesInEachMode) {
         {0, 111, 0, 0, true, {0x20, 0x00, 0x07, 0x00}, 0, 7, true},  // complement of an inverted code
         {0, 0, 50, 49, false, {0x0C, 0x72, 0x00, 0x00}, 0, 0, false},
         {208, 208, 0, 0, false, {0x90, 0x00, 0x68, 0x68}, 208, 208, false},
-        // Values no page produces are kept to their fields.
-        {300, 1000, 70, -1, false, {0x9F, 0xC6, 0x80, 0xC4}, 300, 232, false},
-        {-1, -5, -1, 0, false, {0x00, 0x3F, 0xFB, 0xFF}, 0, 251, false},
+        // Values no page produces are kept to their fields, and read back as no code.
+        {300, 1000, 70, -1, false, {0x9F, 0xC6, 0x80, 0xC4}, 0, 104, false},
+        {-1, -5, -1, 0, false, {0x00, 0x3F, 0xFB, 0xFF}, 0, 0, false},
     };
     for (const Case& c : cases) {
         ChannelRec rec;

@@ -200,12 +200,14 @@ TEST(NameFields, CallSignsAreRightAlignedWithWriterSetB) {
         EXPECT_EQ(Bytes(image, 0x3100, 3), c.bytes) << c.text;
         EXPECT_EQ(ReadImageTextAll(image, 0x3100, 3), c.readBack) << c.text;
     }
-    // The call-sign reader keeps its own set: blanks, but not the point of the name writer.
+    // The call-sign reader keeps only what the call-sign writer can store: no point, no blank.
     Image image = Filled(0xFF);
     Put(image, 0x3103, {0x41, 0x2E, 0x20});
     EXPECT_EQ(ReadImageTextAll(image, 0x3103, 3), "A");
     Put(image, 0x3103, {0x20, 0x41, 0x42});
-    EXPECT_EQ(ReadImageTextAll(image, 0x3103, 3), " AB");
+    EXPECT_EQ(ReadImageTextAll(image, 0x3103, 3), "AB");
+    Put(image, 0x3103, {0x41, 0x20, 0x42});
+    EXPECT_EQ(ReadImageTextAll(image, 0x3103, 3), "AB");
 }
 
 TEST(NameFields, CharacterFilters) {
