@@ -1,0 +1,138 @@
+// The software radio itself: echo before answers, the handshake, framing of its lines, the log, and
+// what survives a reopen of the port.
+#include <gtest/gtest.h>
+
+#include "tools/fakeradio/FakeRadio.h"
+
+namespace {
+
+std::string Text(const std::vector<uint8_t>& b) {
+    return std::string(b.begin(), b.end());
+}
+
+std::string Frame(const std::string& body) {
+    uint8_t x = 0;
+    for (char c : body) x ^= static_cast<uint8_t>(c);
+    static const char d[] = "0123456789ABCDEF";
+    return body + d[x >> 4] + d[x & 0xF] + "\r\n";
+}
+
+std::string Send(FakeRadio& r, const std::string& bytes) {
+    r.Feed(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+    return Text(r.TakeOutput());
+}
+
+void Handshake(FakeRadio& r) {
+    Send(r, "P");
+    Send(r, "0");
+}
+
+TEST(FakeRadio, EchoComesFirstThenTheAnswer) {
+    FakeRadio r(5);
+    EXPECT_EQ(Send(r, "P"), "PP");
+    EXPECT_EQ(Send(r, "0"), "0");
+    EXPECT_TRUE(r.connected());
+    EXPECT_EQ(Send(r, "ACMD:002\r\n"), "ACMD:002\r\nOK\r\n");
+    EXPECT_EQ(Send(r, "#CMDSY\r\n"), "#CMDSY\r\n#CMDOK\r\n");
+
+    r.options().noEcho = true;
+    EXPECT_EQ(Send(r, "#CMDSY\r\n"), "#CMDOK\r\n");
+}
+
+TEST(FakeRadio, CommandsBeforeTheHandshakeAreIgnored) {
+    FakeRadio r(5);
+    EXPECT_EQ(Send(r, "#CMDSY\r\n"), "#CMDSY\r\n");
+    Handshake(r);
+    EXPECT_EQ(Send(r, "#CMDSY\r\n"), "#CMDSY\r\n#CMDOK\r\n");
+}
+
+TEST(FakeRadio, ReadAnswerAndLog) {
+    FakeRadio r(5);
+    Handshake(r);
+    const std::string req = Frame("#KMPRD\t0040\t02\t");
+    std::string data;
+    static const char d[] = "0123456789ABCDEF";
+    for (int a = 0x40; a < 0x42; ++a) {
+        data += d[r.image()[a] >> 4];
+        data += d[r.image()[a] & 0xF];
+    }
+    const std::string answer = "#CMDOK\r\n" + Frame("#KMPDT\t0040\t02\t" + data + "\t");
+    EXPECT_EQ(Send(r, req), req + answer);
+    ASSERT_EQ(r.Requests("#KMPRD").size(), 1u);
+    const FakeRadioExchange ex = r.Requests("#KMPRD")[0];
+    EXPECT_EQ(ex.address, 0x40);
+    EXPECT_EQ(ex.length, 2);
+    EXPECT_EQ(ex.block, 1);
+    EXPECT_EQ(ex.answer, answer);
+    EXPECT_EQ(ex.request, req.substr(0, req.size() - 2));
+
+    // A wrong checksum is refused; an unknown command is not understood.
+    std::string bad = req;
+    bad[bad.size() - 3] ^= 1;
+    EXPECT_EQ(Send(r, bad), bad + "#CMDSM\r\n");
+    EXPECT_EQ(Send(r, "#XXXXX\r\n"), "#XXXXX\r\n#CMDUN\r\n");
+    EXPECT_EQ(Send(r, "\x18"), "\x18\x06");
+}
+
+TEST(FakeRadio, WriteStoresTheBytes) {
+    FakeRadio r(1);
+    Handshake(r);
+    const std::string req = Frame("#KMPWR\t1FF0\t02\tA1b2\t");
+    EXPECT_EQ(Send(r, req), req + "#CMDOK\r\n");
+    EXPECT_EQ(r.image()[0x1FF0], 0xA1);
+    EXPECT_EQ(r.image()[0x1FF1], 0xB2);
+    EXPECT_EQ(r.Writes(), (std::vector<std::pair<int, int>>{{0x1FF0, 2}}));
+    // Beyond the small image's end: refused, nothing stored.
+    const uint8_t keep = r.image()[0x2000];
+    EXPECT_NE(Send(r, Frame("#KMPWR\t2000\t01\t00\t")).find("ERROR"), std::string::npos);
+    EXPECT_EQ(r.image()[0x2000], keep);
+}
+
+TEST(FakeRadio, ReopenDropsAPartialLineButKeepsTheConnection) {
+    FakeRadio r(5);
+    Handshake(r);
+    Send(r, "#CMD");
+    r.OnPortClosed();
+    r.OnPortOpened();
+    EXPECT_EQ(Send(r, "#CMDSY\r\n"), "#CMDSY\r\n#CMDOK\r\n");
+    EXPECT_EQ(r.log()[r.log().size() - 3].command, "(close)");
+}
+
+TEST(FakeRadio, IdentificationOfEveryModel) {
+    struct Case {
+        int model;
+        int addr1, addr2;
+        uint16_t code;
+        bool product;
+    };
+    const Case cases[] = {{0, 0x0000, 0x3FFE, 7200, true},
+                          {1, 0x0000, 0x1FFE, 340, false},
+                          {3, 0x0000, 0x3FFE, 6000, true},
+                          {5, 0x0040, 0x3FFE, 510, true},
+                          {6, 0x0040, 0x3FFE, 511, true}};
+    for (const Case& c : cases) {
+        FakeRadio r(c.model);
+        EXPECT_EQ(r.image()[c.addr1] * 256 + r.image()[c.addr1 + 1], c.code) << c.model;
+        EXPECT_EQ(r.image()[c.addr2] * 256 + r.image()[c.addr2 + 1], c.code) << c.model;
+        if (c.product) {
+            EXPECT_EQ(r.image()[0x3FF2], 2) << c.model;
+        }
+        EXPECT_EQ(r.image()[0xA8] & 0x30, 0) << c.model;
+    }
+    FakeRadioOptions o;
+    o.destinationBits = 2;
+    FakeRadio r(5, o);
+    EXPECT_EQ(r.image()[0xA8] & 0x30, 0x20);
+}
+
+TEST(FakeRadio, ChunksSeparateTheEchoFromTheAnswers) {
+    FakeRadio r(5);
+    r.Feed(reinterpret_cast<const uint8_t*>("P"), 1);
+    std::vector<FakeRadioChunk> chunks = r.TakeChunks();
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_TRUE(chunks[0].echo);
+    EXPECT_FALSE(chunks[1].echo);
+    EXPECT_EQ(Text(chunks[1].bytes), "P");
+}
+
+}  // namespace

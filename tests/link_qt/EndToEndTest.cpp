@@ -1,0 +1,311 @@
+// The program's real serial code (QtSerialPort under the clone protocol of link/) against the radio
+// emulator on a pseudo-terminal: full reads and writes, reconnection, and the radio's faults as they
+// reach the program over a real terminal.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <random>
+#include <set>
+#include <span>
+#include <thread>
+
+#include "link/CloneLink.h"
+#include "link/TransferDialog.h"
+#include "link/TransferPlan.h"
+#include "model/DefaultImage.h"
+#include "model/Models.h"
+#include "platform/qt/QtSerialPort.h"
+#include "platform/testing/FakePrompter.h"
+#include "platform/testing/MemorySettingsStore.h"
+#include "tools/emulator/EmulatorProcess.h"
+
+namespace {
+
+constexpr int kTestPort = 40;  // a number outside the device table, pointed at the emulator
+
+// The real clock with the protocol's pauses cut short, so a full transfer takes seconds; the time limits
+// stay real, so a loaded machine cannot make a good exchange time out.
+class ShortPauseClock : public SystemClock {
+  public:
+    void SleepMs(int ms) override {
+        if (ms > 0) std::this_thread::sleep_for(std::chrono::microseconds(int64_t(ms) * 100));
+    }
+};
+
+std::vector<uint8_t> ImageBytes(const RadioData& d) {
+    return std::vector<uint8_t>(d.image.begin(), d.image.begin() + d.imageLast + 1);
+}
+
+std::vector<std::string> BoxTexts(const FakePrompter& p) {
+    std::vector<std::string> out;
+    for (const ShownBox& b : p.boxes) out.push_back(b.text);
+    return out;
+}
+
+// The identification the model check wants: model codes, product byte, the given destination bits.
+void Identify(std::span<uint8_t> img, int model, uint8_t destinationByte) {
+    int32_t a1 = 0, a2 = 0;
+    GetModelCodeAddrs(model, a1, a2);
+    for (int32_t a : {a1, a2}) {
+        img[static_cast<size_t>(a)] = static_cast<uint8_t>(GetModelCode(model) >> 8);
+        img[static_cast<size_t>(a) + 1] = static_cast<uint8_t>(GetModelCode(model) & 0xFF);
+    }
+    if (img.size() == kImageSize) img[0x3FF2] = 2;
+    img[0xA8] = static_cast<uint8_t>((img[0xA8] & ~0x30) | (destinationByte & 0x30));
+}
+
+// A radio image of random bytes but for its identification.
+std::vector<uint8_t> RandomRadioImage(int model, uint8_t destinationByte, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint8_t> img(static_cast<size_t>(GetModelImageSize(model)));
+    for (uint8_t& b : img) b = static_cast<uint8_t>(rng());
+    Identify(img, model, destinationByte);
+    return img;
+}
+
+// The program's data before a transfer: bytes of its own, the model's identification, every group usable.
+RadioData ProgramData(int model) {
+    RadioData d;
+    d.imageLast = GetModelImageLast(model);
+    for (int a = 0; a < kImageSize; ++a) d.image[static_cast<size_t>(a)] = static_cast<uint8_t>(0xFF - a % 7);
+    Identify(std::span<uint8_t>(d.image).first(static_cast<size_t>(d.imageLast) + 1), model, 0x20);
+    for (auto& g : d.setup.UsableGroup) g.Usable = true;
+    d.setup.ExpGroup.Usable = true;
+    return d;
+}
+
+class EndToEnd : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char arg0[] = "link_qt_EndToEndTest";
+        static char* argv[] = {arg0, nullptr};
+        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    }
+    void SetUp() override {
+        ResetProgramState();
+        gComPortNo = kTestPort;
+    }
+    void TearDown() override { ResetProgramState(); }
+
+    void StartEmulator(std::vector<std::string> args) {
+        std::string error;
+        ASSERT_TRUE(emulator.Start(args, error)) << error;
+        store.Write("ComPath", "Device" + std::to_string(kTestPort), emulator.SlavePath());
+    }
+    std::string WriteImageFile(const std::vector<uint8_t>& img) {
+        std::string path = (emulator.Dir() / "start.bin").string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(img.data()), static_cast<std::streamsize>(img.size()));
+        return path;
+    }
+    LinkServices Services() { return LinkServices{port, clock, ui, prompter, view}; }
+
+    // Connect, status, model check and the read, as the read operation runs them; the read image.
+    std::vector<uint8_t> ReadSession(RadioData& pc, int model) {
+        CloneLink link(Services(), pc, model);
+        link.SetCaption("Read from Radio");
+        EXPECT_TRUE(link.StartSync()) << ::testing::PrintToString(BoxTexts(prompter));
+        EXPECT_TRUE(link.CheckRadioStatus());
+        link.ReadDataChkModel("Read from Radio");
+        EXPECT_FALSE(gErrorFlag);
+        std::vector<uint8_t> copy = ImageBytes(pc);
+        link.ReadData(copy);
+        EXPECT_FALSE(gErrorFlag);
+        EXPECT_FALSE(gAbortFlag);
+        EXPECT_FALSE(port.IsOpen()) << "the read closes the port";
+        return copy;
+    }
+
+    EmulatorProcess emulator;
+    MemorySettingsStore store;
+    QtSerialPort port{&store};
+    ShortPauseClock clock;
+    NoUiYield ui;
+    FakePrompter prompter;
+    TransferView view;
+};
+
+class EndToEndModel : public EndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndToEndModel, FullReadBringsEveryBlockOfThePlanAndNothingElse) {
+    const int model = GetParam();
+    RadioData pc = ProgramData(model);
+    const std::vector<uint8_t> radio = RandomRadioImage(model, pc.image[0xA8], 100 + model);
+    StartEmulator({"--model", std::to_string(model), "--image", WriteImageFile(radio)});
+
+    const std::vector<uint8_t> before = ImageBytes(pc);
+    const std::vector<uint8_t> read = ReadSession(pc, model);
+    EXPECT_EQ(ImageBytes(pc), before) << "the read goes into the copy only";
+
+    const std::vector<int> plan = BuildReadPlan(pc.imageLast);
+    const std::set<int> planned(plan.begin(), plan.end());
+    ASSERT_EQ(read.size(), radio.size());
+    int differences = 0;
+    for (size_t a = 0; a < read.size(); ++a) {
+        const bool fromRadio = planned.count(static_cast<int>(a) & ~0xF) > 0;
+        if (read[a] != (fromRadio ? radio[a] : before[a]) && ++differences <= 5)
+            ADD_FAILURE() << "model " << model << " byte 0x" << std::hex << a;
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_TRUE(prompter.boxes.empty()) << ::testing::PrintToString(BoxTexts(prompter));
+    EXPECT_EQ(emulator.Stop(), 0);
+    // Every block request is in the emulator's log, the last one included.
+    EXPECT_NE(
+        emulator.LogText().find(pc.imageLast == kImageLast16k ? "#KMPRD\\t3FF0\\t10" : "#KMPRD\\t1FF0\\t10"),
+        std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, EndToEndModel, ::testing::Range(0, kModelCount));
+
+class EndToEndWrite : public EndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndToEndWrite, FullWriteLandsInTheRadioAndReadsBackAfterReconnecting) {
+    const int model = GetParam();
+    RadioData pc = ProgramData(model);
+    const std::vector<uint8_t> radio = RandomRadioImage(model, pc.image[0xA8], 200 + model);
+    StartEmulator({"--model", std::to_string(model), "--image", WriteImageFile(radio)});
+
+    {
+        CloneLink link(Services(), pc, model);
+        link.SetCaption("Program to Radio");
+        ASSERT_TRUE(link.StartSync());
+        ASSERT_TRUE(link.CheckRadioStatus());
+        link.ReadDataChkModel("Program to Radio");
+        ASSERT_FALSE(gErrorFlag);
+        link.WriteData();
+        EXPECT_FALSE(gErrorFlag);
+        EXPECT_FALSE(gAbortFlag);
+        EXPECT_FALSE(port.IsOpen());
+    }
+    // The bytes taken over from the radio before writing.
+    EXPECT_EQ(pc.image[0x5A], radio[0x5A]);
+    EXPECT_EQ(pc.image[0xA8] & 0x04, radio[0xA8] & 0x04);
+    EXPECT_EQ(pc.image[0x1F8], 0xA1);
+
+    std::vector<uint8_t> expected = radio;
+    for (const WriteItem& w : BuildWritePlan(pc.setup, pc.imageLast))
+        for (int i = 0; i < w.length; ++i)
+            expected[static_cast<size_t>(w.address + i)] = pc.image[static_cast<size_t>(w.address + i)];
+    ASSERT_NE(expected, radio);
+
+    // A second connection on the same terminal reads the written bytes back.
+    RadioData again = ProgramData(model);
+    again.image[0xA8] = pc.image[0xA8];
+    const std::vector<uint8_t> read = ReadSession(again, model);
+    for (int block : BuildReadPlan(again.imageLast))
+        for (int a = block; a < block + kBlockSize; ++a)
+            ASSERT_EQ(read[static_cast<size_t>(a)], expected[static_cast<size_t>(a)])
+                << "byte 0x" << std::hex << a;
+
+    EXPECT_TRUE(prompter.boxes.empty()) << ::testing::PrintToString(BoxTexts(prompter));
+    ASSERT_EQ(emulator.Stop(), 0);
+    EXPECT_EQ(emulator.SavedImage(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixteenAndEightKilobytes, EndToEndWrite, ::testing::Values(5, 1));
+
+TEST_F(EndToEnd, TransferDialogReadsTheRadioIntoTheProgramsData) {
+    RadioData radioData;
+    NewDefaultImage(radioData, 5, BandExpansionCodes{});
+    Identify(radioData.image, 5, radioData.image[0xA8]);
+    StartEmulator({"--model", "5"});  // the radio holds the new-data image of the model
+    RadioData pc = ProgramData(5);
+    pc.image[0xA8] = radioData.image[0xA8];
+
+    TransferDialog dialog(Services(), pc, 5, 0);
+    dialog.FormLoad();
+    EXPECT_TRUE(dialog.OkClicked());
+    EXPECT_TRUE(gTransferDone);
+    ASSERT_FALSE(prompter.boxes.empty());
+    EXPECT_EQ(prompter.boxes[0].text, "Complete!!");
+    for (int block : BuildReadPlan(pc.imageLast))
+        for (int a = block; a < block + kBlockSize; ++a)
+            ASSERT_EQ(pc.image[static_cast<size_t>(a)], radioData.image[static_cast<size_t>(a)]) << a;
+    EXPECT_TRUE(dialog.QueryUnload());
+    EXPECT_FALSE(port.IsOpen());
+}
+
+struct FaultCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<MsgResult> answers;
+    std::vector<std::string> boxes;  // the boxes shown, in order, up to the first not listed
+    bool completes;
+    const char* logged;  // what the emulator's log must hold; nullptr: nothing particular
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EndToEndFault : public EndToEnd, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(EndToEndFault, ReadFromRadioMeetsTheFaultAsTheRadioShowsIt) {
+    const FaultCase& c = GetParam();
+    std::vector<std::string> args = {"--model", "5"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    StartEmulator(args);
+    RadioData pc;
+    NewDefaultImage(pc, 5, BandExpansionCodes{});
+    const Image before = pc.image;
+    for (MsgResult r : c.answers) prompter.Answer(r);
+
+    TransferDialog dialog(Services(), pc, 5, 0);
+    dialog.FormLoad();
+    dialog.OkClicked();
+    EXPECT_EQ(gTransferDone, c.completes);
+    std::vector<std::string> shown = BoxTexts(prompter);
+    ASSERT_GE(shown.size(), c.boxes.size()) << ::testing::PrintToString(shown);
+    shown.resize(c.boxes.size());
+    EXPECT_EQ(shown, c.boxes);
+    if (!c.completes) EXPECT_EQ(pc.image, before) << "a failed read leaves the data alone";
+    EXPECT_TRUE(dialog.QueryUnload());
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(emulator.Stop(), 0) << "the emulator outlives the program's port";
+    if (c.logged) EXPECT_NE(emulator.LogText().find(c.logged), std::string::npos) << c.logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EndToEndFault,
+    ::testing::Values(
+        FaultCase{"NoEcho", {"--no-echo"}, {}, {"Communication Error!!"}, false, nullptr},
+        FaultCase{"SilentRadio", {"--silent-after", "0"}, {}, {"Communication Error!!"}, false, "PC> P"},
+        FaultCase{"SilenceInTheRead",
+                  {"--silent-after", "20"},
+                  {},
+                  {"Communication Error!!"},
+                  false,
+                  "#KMPRD\\t0100\\t10"},
+        FaultCase{
+            "WrongChecksum", {"--bad-checksum-at", "10"}, {}, {"Communication Error!!"}, false, "PC> #CMDSM"},
+        FaultCase{"ErrorThenResync",
+                  {"--error-at", "10"},
+                  {MsgResult::Ok},
+                  {"confirm the synchronization of the communication", "Complete!!"},
+                  true,
+                  "RADIO> ERROR"},
+        FaultCase{"ErrorDeclined",
+                  {"--error-at", "10"},
+                  {MsgResult::Cancel},
+                  {"confirm the synchronization of the communication", "Communication Error!!"},
+                  false,
+                  nullptr},
+        FaultCase{"BusyThenRetry",
+                  {"--busy", "1"},
+                  {MsgResult::Retry},
+                  {"Radio is busy!!", "Complete!!"},
+                  true,
+                  "#KMPSD\\t01"},
+        FaultCase{"BusyCancelled",
+                  {"--busy", "5"},
+                  {MsgResult::Cancel},
+                  {"Radio is busy!!", "Radio not ready!!"},
+                  false,
+                  nullptr},
+        FaultCase{"WrongModel", {"--model-code", "0x0154"}, {}, {"ModelType Error !!"}, false, nullptr},
+        FaultCase{"LowerCaseHex", {"--lower-case-hex"}, {}, {"Complete!!"}, true, nullptr}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
