@@ -260,11 +260,15 @@ TEST_P(EndToEndFault, ReadFromRadioMeetsTheFaultAsTheRadioShowsIt) {
     ASSERT_GE(shown.size(), c.boxes.size()) << ::testing::PrintToString(shown);
     shown.resize(c.boxes.size());
     EXPECT_EQ(shown, c.boxes);
-    if (!c.completes) EXPECT_EQ(pc.image, before) << "a failed read leaves the data alone";
+    if (!c.completes) {
+        EXPECT_EQ(pc.image, before) << "a failed read leaves the data alone";
+    }
     EXPECT_TRUE(dialog.QueryUnload());
     EXPECT_FALSE(port.IsOpen());
     EXPECT_EQ(emulator.Stop(), 0) << "the emulator outlives the program's port";
-    if (c.logged) EXPECT_NE(emulator.LogText().find(c.logged), std::string::npos) << c.logged;
+    if (c.logged) {
+        EXPECT_NE(emulator.LogText().find(c.logged), std::string::npos) << c.logged;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

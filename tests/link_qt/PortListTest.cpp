@@ -194,7 +194,9 @@ TEST(QtComPortSource, RealSystemPortsGiveAConsistentList) {
         ComPortRec r = list.RefComInfo(i);
         EXPECT_GE(r.Port, 1);
         EXPECT_LE(r.Port, 16);
-        if (i > 0) EXPECT_LT(list.RefComInfo(i - 1).Port, r.Port);
+        if (i > 0) {
+            EXPECT_LT(list.RefComInfo(i - 1).Port, r.Port);
+        }
     }
 }
 
