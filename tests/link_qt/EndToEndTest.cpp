@@ -159,11 +159,21 @@ TEST_P(EndToEndModel, FullReadBringsEveryBlockOfThePlanAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, EndToEndModel, ::testing::Range(0, kModelCount));
 
-class EndToEndWrite : public EndToEnd, public ::testing::WithParamInterface<int> {};
+struct WriteCase {
+    int model;
+    bool someGroupsUnusable;  // INTL and the LMR/EXP group switched off: their rows are not written
+};
+
+class EndToEndWrite : public EndToEnd, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(EndToEndWrite, FullWriteLandsInTheRadioAndReadsBackAfterReconnecting) {
-    const int model = GetParam();
+    const int model = GetParam().model;
     RadioData pc = ProgramData(model);
+    if (GetParam().someGroupsUnusable) {
+        pc.setup.UsableGroup[1].Usable = false;
+        pc.setup.UsableGroup[3].Usable = false;
+        pc.setup.ExpGroup.Usable = false;
+    }
     const std::vector<uint8_t> radio = RandomRadioImage(model, pc.image[0xA8], 200 + model);
     StartEmulator({"--model", std::to_string(model), "--image", WriteImageFile(radio)});
 
@@ -189,6 +199,10 @@ TEST_P(EndToEndWrite, FullWriteLandsInTheRadioAndReadsBackAfterReconnecting) {
         for (int i = 0; i < w.length; ++i)
             expected[static_cast<size_t>(w.address + i)] = pc.image[static_cast<size_t>(w.address + i)];
     ASSERT_NE(expected, radio);
+    if (GetParam().someGroupsUnusable) {
+        ASSERT_LT(BuildWritePlan(pc.setup, pc.imageLast).size(),
+                  BuildWritePlan(ProgramData(model).setup, pc.imageLast).size());
+    }
 
     // A second connection on the same terminal reads the written bytes back.
     RadioData again = ProgramData(model);
@@ -204,7 +218,13 @@ TEST_P(EndToEndWrite, FullWriteLandsInTheRadioAndReadsBackAfterReconnecting) {
     EXPECT_EQ(emulator.SavedImage(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SixteenAndEightKilobytes, EndToEndWrite, ::testing::Values(5, 1));
+INSTANTIATE_TEST_SUITE_P(SixteenAndEightKilobytes, EndToEndWrite,
+                         ::testing::Values(WriteCase{5, false}, WriteCase{1, false}, WriteCase{5, true}),
+                         [](const ::testing::TestParamInfo<WriteCase>& info) {
+                             return "Model" + std::to_string(info.param.model) +
+                                    (info.param.someGroupsUnusable ? "SomeGroupsUnusable"
+                                                                   : "AllGroupsUsable");
+                         });
 
 TEST_F(EndToEnd, TransferDialogReadsTheRadioIntoTheProgramsData) {
     RadioData radioData;
