@@ -12,16 +12,6 @@ using namespace imageaddr;
 using namespace modelareas;
 
 namespace {
-// How many of count items of the given size from start lie inside the image.
-int ItemsInImage(int start, int count, int itemSize) {
-    if (start < 0 || count <= 0 || itemSize <= 0 || start >= kImageSize) return 0;
-    return std::min(count, (kImageSize - start) / itemSize);
-}
-
-int Reach(std::span<ChannelRec> table, int count) {
-    return std::min(count, static_cast<int>(table.size()));
-}
-
 template <typename Set>
 void DecodeBitmap(const Image& image, std::span<ChannelRec> table, int start, int nBytes, Set set) {
     nBytes = ItemsInImage(start, nBytes, 1);

@@ -13,15 +13,6 @@ using namespace imageaddr;
 using namespace modelareas;
 
 namespace {
-int ItemsInImage(int start, int count, int itemSize) {
-    if (start < 0 || count <= 0 || itemSize <= 0 || start >= kImageSize) return 0;
-    return std::min(count, (kImageSize - start) / itemSize);
-}
-
-int Reach(std::span<const ChannelRec> table, int count) {
-    return std::min(count, static_cast<int>(table.size()));
-}
-
 // Each byte is written whole; the byte in which the table ends keeps its remaining bits 0, and bytes
 // past the end of the table are not written.
 template <typename Bit>

@@ -3,8 +3,10 @@
 // walk, so that the two directions cannot drift apart.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -82,6 +84,17 @@ constexpr int kIdEntrySize = 16;
 constexpr int kIdNameOffset = 5;
 constexpr int kIdNameSize = 11;
 }  // namespace imageaddr
+
+// How many of count items of the given size from start lie inside the image.
+inline int ItemsInImage(int start, int count, int itemSize) {
+    if (start < 0 || count <= 0 || itemSize <= 0 || start >= kImageSize) return 0;
+    return std::min(count, (kImageSize - start) / itemSize);
+}
+
+// How many of count records a table holds.
+inline int Reach(std::span<const ChannelRec> table, int count) {
+    return std::min(count, static_cast<int>(table.size()));
+}
 
 enum class FieldCoding {
     kFlag,      // one bit holding a Boolean
