@@ -1,0 +1,5 @@
+#include "platform/qt/QtUiYield.h"
+
+#include <QCoreApplication>
+
+void QtUiYield::Yield() { QCoreApplication::processEvents(); }
