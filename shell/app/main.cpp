@@ -1,8 +1,6 @@
-// Program entry. The main window is not built yet: until then the program prints what it is.
-#include <cstdio>
+// Program entry: the main window of the radio programming program.
+#include "shell/ShellApp.h"
 
-int main() {
-    std::printf("KM704  PC Program for KV510 Series\n");
-    std::printf("The main window is not available yet in this build.\n");
-    return 0;
+int main(int argc, char** argv) {
+    return RunMain(argc, argv);
 }

@@ -1,0 +1,83 @@
+#include "platform/qt/QtPrompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton escape;  // Esc and the close box; NoButton: neither closes the box
+};
+
+ButtonSet ToQtButtons(MsgButtons b) {
+    switch (b) {
+        case MsgButtons::OkCancel:
+            return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
+        case MsgButtons::YesNo:
+            return {QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton};
+        case MsgButtons::YesNoCancel:
+            return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel};
+        case MsgButtons::RetryCancel:
+            return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel};
+        case MsgButtons::Ok:
+            break;
+    }
+    return {QMessageBox::Ok, QMessageBox::Ok};
+}
+
+MsgResult FromQt(int button) {
+    switch (button) {
+        case QMessageBox::Cancel:
+            return MsgResult::Cancel;
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        case QMessageBox::Retry:
+            return MsgResult::Retry;
+        default:
+            return MsgResult::Ok;
+    }
+}
+
+}  // namespace
+
+MsgResult QtPrompter::Show(const std::string& text, const std::string& title, MsgIcon icon,
+                           MsgButtons buttons) {
+    QString body = QString::fromStdString(text);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const ButtonSet set = ToQtButtons(buttons);
+    QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body, set.buttons);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    // The first button is the default one, as the system's boxes have it.
+    if (buttons == MsgButtons::OkCancel || buttons == MsgButtons::Ok) box.setDefaultButton(QMessageBox::Ok);
+    if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel)
+        box.setDefaultButton(QMessageBox::Yes);
+    if (buttons == MsgButtons::RetryCancel) box.setDefaultButton(QMessageBox::Retry);
+    if (set.escape != QMessageBox::NoButton) box.setEscapeButton(set.escape);
+    // The box may come while the program shows the hourglass.
+    const bool wait = QApplication::overrideCursor() != nullptr;
+    if (wait) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box.exec();
+    if (wait) QApplication::restoreOverrideCursor();
+    return FromQt(pressed);
+}

@@ -1,0 +1,12 @@
+// Message boxes on QMessageBox.
+#pragma once
+
+#include "platform/Prompter.h"
+
+class QtPrompter : public Prompter {
+  public:
+    // The box is application-modal and has no parent window: a box shown while the main window is
+    // disabled for a long operation must still take input.
+    MsgResult Show(const std::string& text, const std::string& title, MsgIcon icon,
+                   MsgButtons buttons) override;
+};

@@ -1,0 +1,117 @@
+#include "shell/LayoutRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+int TwipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+double PixelsToTwips(int pixels) {
+    return static_cast<double>(pixels) * kTwipsPerPixel;
+}
+
+namespace {
+
+int16_t ToInt16(double v) {
+    const double r = std::nearbyint(v);
+    return static_cast<int16_t>(std::clamp(r, -32768.0, 32767.0));
+}
+
+}  // namespace
+
+Rect16 FrameRect(const TwipRect& r) {
+    return {ToInt16(r.left - 20), ToInt16(r.top - 20), ToInt16(r.left + r.width + 10),
+            ToInt16(r.top + r.height + 10)};
+}
+
+FrameLines PlaceFrameLines(const Rect16& rect) {
+    const double x1 = rect[0], y1 = rect[1], x2 = rect[2], y2 = rect[3];
+    return {{x1, y1, x2, y1}, {x1, y2, x2, y2}, {x1, y1, x1, y2}, {x2, y1, x2, y2}};
+}
+
+double ClampSplit(double x, double windowWidth) {
+    if (x < kInitialSplit) x = kInitialSplit;
+    if (x > windowWidth - 6000) x = windowWidth - 6000;
+    return x;
+}
+
+MainLayout ComputeMainLayout(double split, const WindowMetrics& m) {
+    MainLayout l;
+    l.split = split;
+    const double top = m.toolbarHeight + 50;
+    const double height = m.clientHeight - (m.statusHeight + 600);
+    l.tree = {0, top, split, height};
+    l.splitter = {split, top, kSplitterWidth, height};
+    l.data = {split + 130, top, m.width - (split + 400), height};
+    l.dataFrame = PlaceFrameLines(FrameRect(l.data));
+    l.page = {100, 100, l.data.width - 200, l.data.height - 200};
+    l.grid = {0, 0, l.page.width, l.page.height};
+    l.channelOptions = {100, 1450, l.page.width - 200, 3350};
+    l.channelFrame = PlaceFrameLines(FrameRect(l.channelOptions));
+    return l;
+}
+
+TwipRect SplitterBar(const TwipRect& handle) {
+    return {handle.left, handle.top, std::floor(std::nearbyint(handle.width) / 2), handle.height - 20};
+}
+
+double ClampSplitterDrag(double p, double windowWidth) {
+    if (p < kInitialSplit) return kInitialSplit;
+    if (p > windowWidth - 2500) return windowWidth - 2500;
+    return p;
+}
+
+TwipRect PlaceLogo(double pageWidth, double pageHeight, double logoWidth, double logoHeight) {
+    return {(pageWidth - logoWidth) / 2, ((pageHeight - logoHeight) / 2) * 0.8, logoWidth, logoHeight};
+}
+
+std::vector<TwipRect> UsableRows(double pageWidth, int rows) {
+    std::vector<TwipRect> out;
+    int16_t y = 0;
+    for (int i = 0; i < rows; ++i) {
+        out.push_back({0, static_cast<double>(y), pageWidth, kUsableRowHeight});
+        y = static_cast<int16_t>(y + std::lround(kUsableRowHeight));
+    }
+    return out;
+}
+
+ChannelArrangement ArrangeChannelPage(bool editable, int model, const ChannelPageGeometry& g) {
+    ChannelArrangement a;
+    a.boxesLocked = !editable;
+    if (editable) {
+        a.ccc4Shown = model == 2 || model == 4 || model == 5 || model == 6;
+        a.ccc1Left = g.ccc2.left;
+        a.ccc2Shown = false;
+        a.ccc5ChildTop = 0;
+        a.scanTop = g.ccc5Child.height;
+        a.ccc3Shown = false;
+        if (a.ccc4Shown) {
+            a.ccc4Top = g.ccc3.top;
+            a.ccc5Top = g.ccc3.top + g.ccc4.height;
+        } else {
+            a.ccc5Top = g.ccc3.top;
+        }
+    } else {
+        a.ccc4Shown = false;
+        a.ccc1Left = 1860;
+        a.ccc2Shown = true;
+        a.scanTop = 0;
+        a.ccc5ChildTop = g.scan.height + 80;
+        a.ccc3Shown = true;
+        a.ccc5Top = g.ccc3.top + g.ccc3.height;
+    }
+    return a;
+}
+
+ChannelPageGeometry ApplyArrangement(const ChannelArrangement& a, ChannelPageGeometry g) {
+    g.ccc1.left = a.ccc1Left;
+    if (a.ccc4Top) g.ccc4.top = *a.ccc4Top;
+    g.ccc5.top = a.ccc5Top;
+    g.scan.top = a.scanTop;
+    g.ccc5Child.top = a.ccc5ChildTop;
+    return g;
+}
+
+AboutLayout ComputeAboutLayout(double boxWidth, double frameHeight, double okWidth) {
+    return {boxWidth - 200, (boxWidth - okWidth) / 2, frameHeight + 70};
+}

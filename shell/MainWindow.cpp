@@ -1,0 +1,314 @@
+// The main window's construction and life cycle: load, repaint, resize, the keys it sees before any
+// control, and closing with the save prompt.
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "files/UserSettings.h"
+#include "link/PortList.h"
+#include "model/Models.h"
+#include "model/Plans.h"
+#include "platform/HelpService.h"
+#include "platform/Platform.h"
+#include "shell/ActiveField.h"
+#include "shell/EventHook.h"
+#include "shell/GridWheel.h"
+#include "shell/Logo.h"
+#include "shell/SplitterHandle.h"
+#include "shell/Validation.h"
+
+#if __has_include("link/qt/SerialPortMenu.h")
+#include "link/qt/SerialPortMenu.h"
+#define KM_HAVE_SERIAL_PORT_MENU 1
+#endif
+
+MainWindow* gMainForm = nullptr;
+
+namespace {
+
+constexpr const char* kProductCode = "KM704";
+constexpr const char* kAppTitle = "PC Program for KV510 Series";
+constexpr const char* kSettingsSection = "Settings";
+
+}  // namespace
+
+MainWindow::MainWindow(Services services, PagesFactory pagesFactory,
+                       std::unique_ptr<ReportProcedures> reports)
+    : services_(std::move(services)),
+      reports_(reports ? std::move(reports) : std::make_unique<ReportProcedures>()),
+      destinations_(services_.store, ThePrompter(), services_.programFolder,
+                    DestinationMenu::Hooks{[this] { InitNewData(false); }, [this] { RefreshTree(); },
+                                           [this] {
+                                               SetHourglass(true);
+                                               setEnabled(false);
+                                               SelectTreeNode("General");
+                                           }}) {
+    setObjectName("frmMain");
+    gMainForm = this;
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateTree();
+    CreatePanels();
+    fieldTracker_ = std::make_unique<ActiveFieldTracker>(pictData);
+    wheel_ = new GridWheel(this);
+    pages_ = pagesFactory ? pagesFactory(*this) : std::make_unique<PageProcedures>(*this);
+    pages_->CreateControls();
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(0);
+    ConnectSignals();
+    // The design-time places: those of a window of the least width, until the window is first shown.
+    ApplyLayout(ComputeMainLayout(ClampSplit(0.3 * kMinWindowWidth, kMinWindowWidth),
+                                  {kMinWindowWidth, 6600, 420, 345}),
+                true);
+}
+
+MainWindow::~MainWindow() {
+    // The controls are destroyed after this window's own part: their signals must no longer reach it.
+    if (keyPreview_) qApp->removeEventFilter(keyPreview_);
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    tvTreeView->disconnect(this);
+    tvTreeView->viewport()->removeEventFilter(this);
+    MSFlexGrid1->disconnect(this);
+    MSFlexGrid1->removeEventFilter(this);
+    Timer1.stop();
+    SetHourglass(false);
+    if (gMainForm == this) gMainForm = nullptr;
+}
+
+void MainWindow::ConnectSignals() {
+    connect(&Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::OnFocusChanged);
+    connect(tvTreeView, &QTreeWidget::itemSelectionChanged, this, &MainWindow::OnTreeSelectionChanged);
+    tvTreeView->viewport()->installEventFilter(this);
+    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { MSFlexGrid1_DblClick(); });
+    MSFlexGrid1->installEventFilter(this);
+}
+
+void MainWindow::FormLoad() {
+    setEnabled(false);
+    SetHourglass(true);
+    pictLogo->hide();
+    gProductCode = kProductCode;
+    gAppTitle = kAppTitle;
+    mnuEditModel1->setText("&KV510 Series");
+    LoadModelSetting(services_.store);
+    LoadBandExpansionCodes(services_.store);
+    UpdateModelMenuChecks();
+    tbButtons[8]->setVisible(false);
+    tbButtons[11]->setVisible(false);
+    pages_->HideStartupControls();
+
+#ifdef KM_HAVE_SERIAL_PORT_MENU
+    auto* portMenu = new SerialPortMenu(mnuOptionsSerialPort, services_.store, this);
+    serialPortMenu_ = portMenu;
+    portMenu->Init();
+#else
+    mnuOptionsSerialPort->addAction("(not exist)")->setEnabled(false);
+    LoadComPortSetting(services_.store);
+#endif
+    gRetryCount = 1;
+
+    imgSplitter->move(TwipsToPixels(kInitialSplit), imgSplitter->y());
+    resize(kInitialWidthPx, kInitialHeightPx);
+    // Setting the size lays the window out at once, as the resize handler does, so the pages prepared by
+    // the new data below get their places.
+    layout()->activate();
+    FormResize();
+    InitChannelPlan();
+    LoadWxPlan();
+    InitNewData(true);
+    mDataChanged = false;
+    InitHelp();
+    pages_->HideExpansionFrame();
+    wheel_->HookGridWheel(MSFlexGrid1, 0);
+    wheel_->HookGridWheel(MSFlexGrid2, 1);
+    pages_->InitTitleColumns();
+    mDataChanged = false;
+
+    SetHourglass(false);
+    setEnabled(true);
+    keyPreview_ = new EventHook([this](QObject* o, QEvent* e) { return PreviewKey(o, e); }, this);
+    qApp->installEventFilter(keyPreview_);  // the window sees every key before its controls
+    loaded_ = true;
+    FormPaint();
+}
+
+void MainWindow::FormPaint() {
+    gModelName = GetModelName();
+    SetStatusText(3, QString::fromStdString(gModelName));
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    if (loaded_) FormPaint();
+    QMainWindow::paintEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (frameAdjusted_) return;
+    frameAdjusted_ = true;
+    // The sizes of the window are outer sizes, borders included.
+    const int extraW = frameGeometry().width() - width();
+    const int extraH = frameGeometry().height() - height();
+    setMinimumSize(TwipsToPixels(kMinWindowWidth) - extraW, TwipsToPixels(kMinWindowHeight) - extraH);
+    if (extraW > 0 || extraH > 0) {
+        resize(kInitialWidthPx - extraW, kInitialHeightPx - extraH);
+        // The rows prepared by the load took the size before the borders were known.
+        SizePictUsable();
+        SizePictCommon();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void MainWindow::FormResize() {
+    if (isMinimized()) return;
+    const int minW = TwipsToPixels(kMinWindowWidth), minH = TwipsToPixels(kMinWindowHeight);
+    const QRect outer = frameGeometry();
+    if (outer.width() < minW || outer.height() < minH) {
+        resize(width() + std::max(0, minW - outer.width()), height() + std::max(0, minH - outer.height()));
+        return;  // the resize comes back here
+    }
+    double x = static_cast<float>(PixelsToTwips(outer.width()) * 0.3f);
+    SizeControls(x);
+    if (isEnabled() && pictLogo->isHidden()) {
+        pictLogo->show();
+        pictLogo->setPixmap(DrawLogo());
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closing_ || FormUnload()) {
+        closing_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool MainWindow::FormUnload() {
+    // Closing in the middle of a long operation or a transfer would pull the data away under it.
+    if (gBusy || transferRunning_) return false;
+    TheHelpService().CloseAll();
+    if (mDataChanged) {
+        const MsgResult answer = ThePrompter().Show("VRW data has changed.\r\nDo you want to save changes?",
+                                                    gAppTitle, MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+        if (answer == MsgResult::Cancel) return false;
+        if (answer == MsgResult::Yes) {
+            if (!ValidateActiveControl()) return false;
+            SaveDataFile(true);
+            if (gErrorFlag || gAbortFlag) return false;
+        }
+    }
+    Timer1.stop();
+    gImage.fill(0);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (*it != this && (*it)->isVisible()) (*it)->close();
+    }
+    if (!isMinimized()) StoreWindowPosition();
+    delete serialPortMenu_;
+    serialPortMenu_ = nullptr;
+    wheel_->UnhookGridWheel(0);
+    wheel_->UnhookGridWheel(1);
+    return true;
+}
+
+void MainWindow::StoreWindowPosition() {
+    const QRect r = frameGeometry();
+    auto write = [this](const char* key, int px) {
+        WriteUserSetting(services_.store, kSettingsSection, key,
+                         std::to_string(static_cast<long>(PixelsToTwips(px))));
+    };
+    write("MainLeft", r.x());
+    write("MainTop", r.y());
+    write("MainWidth", r.width());
+    write("MainHeight", r.height());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tvTreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        tvTreeView_Click();
+        return false;
+    }
+    if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            MSFlexGrid1_DblClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::PreviewKey(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) previewedKey_ = {};
+    if (event->type() != QEvent::KeyPress) return false;
+    // A key travels up the parents until one takes it; the window looks at it once, at the first. A
+    // command run by the key may move the focus, so the same press is recognised by itself.
+    auto* key = static_cast<QKeyEvent*>(event);
+    const PreviewedKey seen{event, key->key(), key->modifiers()};
+    if (seen == previewedKey_) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (widget != first || widget->window() != this) return false;
+    previewedKey_ = seen;
+    return FormKeyDown(key);
+}
+
+bool MainWindow::FormKeyDown(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() == Qt::ControlModifier) {
+        if (key == Qt::Key_F3) ExportHexImage();
+        if (key == Qt::Key_F2) ImportHexImage();
+    }
+    if (key == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelpFor(QApplication::focusWidget());
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // No control receives Enter as a character: where Qt would type it (multi-line text, an editable
+        // list's entry) it is dropped; elsewhere the key goes on to its own key handler.
+        QWidget* target = QApplication::focusWidget();
+        const bool types =
+            qobject_cast<QTextEdit*>(target) || qobject_cast<QPlainTextEdit*>(target) ||
+            qobject_cast<QComboBox*>(target) ||
+            (qobject_cast<QLineEdit*>(target) && qobject_cast<QComboBox*>(target->parentWidget()));
+        return types;
+    }
+    return false;
+}
+
+void MainWindow::OnFocusChanged(QWidget*, QWidget* now) {
+    if (!now) return;
+    if (now == tvTreeView) SetStatusText(1, kTreeHint);
+    if (now == MSFlexGrid1) SetStatusText(1, kGridHint);
+}
+
+void MainWindow::SetHourglass(bool on) {
+    if (on == hourglass_) return;
+    hourglass_ = on;
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::SetStatusText(int panel, const QString& text) {
+    if (panel >= 1 && panel <= 3) sbPanels[panel - 1]->setText(text);
+}
+
+QString MainWindow::StatusText(int panel) const {
+    return panel >= 1 && panel <= 3 ? sbPanels[panel - 1]->text() : QString();
+}

@@ -1,0 +1,304 @@
+// The main window (frmMain): the settings tree on the left, one page at a time on the right, the menus,
+// the toolbar and the status bar. It owns the form-level state the pages and commands share. Its
+// procedures are spread over several files: the window and its life cycle (MainWindow.cpp), menus and
+// toolbar (MainMenus.cpp), new data (MainNewData.cpp), tree and dispatch (MainTree.cpp), page panels
+// (MainPanels.cpp), layout (MainLayout.cpp), file commands (MainFiles.cpp), Destination menu
+// (MainDestinations.cpp) and help (MainHelp.cpp).
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/Destinations.h"
+#include "platform/SettingsStore.h"
+#include "platform/UiYield.h"
+#include "shell/LayoutRules.h"
+#include "shell/PageProcedures.h"
+#include "shell/TreeRules.h"
+
+class ActiveFieldTracker;
+class GridWheel;
+class SplitterHandle;
+
+// The key hints of the settings tree and of the channel list grid in status panel 1.
+inline constexpr const char* kTreeHint = "[Up]/[Down]/[Left]/[Right]:Change of a Selection item.";
+inline constexpr const char* kGridHint = "[Double click],[Enter]:Jump the Setting screen.";
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    struct Services {
+        SettingsStore& store;
+        UiYield& ui;
+        std::filesystem::path programFolder;
+    };
+    using PagesFactory = std::function<std::unique_ptr<PageProcedures>(MainWindow&)>;
+
+    explicit MainWindow(Services services, PagesFactory pages = {},
+                        std::unique_ptr<ReportProcedures> reports = nullptr);
+    ~MainWindow() override;
+
+    // Life cycle.
+    void FormLoad();
+    void FormPaint();
+    bool IsLoaded() const { return loaded_; }
+
+    // New data and File New.
+    void InitNewData(bool rebuildDestinations);
+    void UpdateCaption();
+    void mnuFileNew_Click();
+    void Timer1_Timer();
+    QTimer Timer1;
+
+    // Menus and toolbar.
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuFilePrintToFile_Click();
+    void mnuFileExit_Click();
+    void mnuEditModel1_Click();
+    void mnuTransferProgram_Click();
+    void mnuTransferRead_Click();
+    void mnuDestinationChild_Click(int index);
+    void mnuHelpAbout_Click();
+    void tbToolBar_ButtonClick(const std::string& key);
+    void UpdateModelMenuChecks();
+
+    // File commands.
+    void OpenDataFile();
+    void SaveDataFile(bool useCurrentName);
+    void SaveFileAs(const std::string& path);
+    std::string AskOpenDatFileName();
+    std::string AskSaveDatFileName(const std::string& initialName);
+    std::string AskOpenHexFileName(const std::string& initialName);
+    std::string AskSaveHexFileName(const std::string& initialName);
+    void ExportHexImage();
+    void ImportHexImage();
+
+    // Destination menu.
+    void BuildDestinationMenu();
+    void SelectDestination(int index);
+    DestinationMenu& Destinations() { return destinations_; }
+
+    // Settings tree and navigation. Node indexes are 1-based in the order of adding.
+    void BuildTree();
+    void UpdateGroupNodeText();
+    void RefreshTree();
+    void SelectTreeNode(const std::string& key);
+    void ShowSelectedNode();
+    void ShowNodePanel(QTreeWidgetItem* node);
+    void tvTreeView_NodeClick(QTreeWidgetItem* node);
+    void tvTreeView_Click();
+    void MSFlexGrid1_DblClick();
+    int GetSelectedExpChannelNo() const;
+    int NodeCount() const { return static_cast<int>(nodes_.size()); }
+    QTreeWidgetItem* NodeAt(int index) const;  // nullptr outside 1 .. NodeCount
+    QTreeWidgetItem* FindNode(const std::string& key) const;
+    static int NodeIndex(const QTreeWidgetItem* node);
+    static std::string NodeKey(const QTreeWidgetItem* node);
+    QTreeWidgetItem* SelectedNode() const;
+
+    // Page panels.
+    void DisableAllPanels();
+    void InitPanelBorders();
+    void ShowDscTab(bool visible);
+    void HideAtisTab(bool flag = false);
+    // The panel to the front and enabled, every other page panel disabled.
+    void ShowPanel(QWidget* panel);
+    // A panel's own enabled flag, whatever its window's state.
+    bool IsPanelEnabled(const QWidget* panel) const;
+    std::vector<QWidget*> PagePanels() const;
+    void SizeControlspictC(bool editable);
+
+    // Layout.
+    void SizeControls(double& x);
+    void SizeControls2(double x);
+    void SizePictUsable();
+    void SizePictCommon();
+    WindowMetrics Metrics() const;
+    void imgSplitter_MouseDown(double x);
+    void imgSplitter_MouseMove(double x);
+    void imgSplitter_MouseUp(double x);
+
+    // Help.
+    void InitHelp();
+    void ShowHelpFor(QWidget* widget);
+
+    // Status bar panels 1-3.
+    void SetStatusText(int panel, const QString& text);
+    QString StatusText(int panel) const;
+
+    ActiveFieldTracker& FieldTracker() { return *fieldTracker_; }
+    GridWheel& Wheel() { return *wheel_; }
+    PageProcedures& Pages() { return *pages_; }
+    const std::filesystem::path& ProgramFolder() const { return services_.programFolder; }
+    SettingsStore& Store() { return services_.store; }
+    // Hourglass pointer on or off; idempotent, as the system's screen pointer is.
+    void SetHourglass(bool on);
+    bool Hourglass() const { return hourglass_; }
+    bool TransferRunning() const { return transferRunning_; }
+    // What the two Transfer commands open: the transfer dialog, modal, in mode 0 read or 1 program; it
+    // reports success in gTransferDone. Replaceable for tests.
+    using TransferRunner = std::function<void(QWidget* parent, int mode)>;
+    void SetTransferRunner(TransferRunner runner) { transferRunner_ = std::move(runner); }
+
+    // Form-level state.
+    bool mDataChanged = false;
+    bool mFieldEdited = false;
+    int mSelectedNodeIndex = -1;
+    std::array<int, 4> mGroupNodeIndex{};
+    bool mSplitterMoving = false;
+
+    // Menus.
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFilePrintToFile = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuEditModel = nullptr;
+    QAction* mnuEditModel1 = nullptr;
+    QMenu* mnuTransfer = nullptr;
+    QAction* mnuTransferProgram = nullptr;
+    QAction* mnuTransferRead = nullptr;
+    QMenu* mnuDestination = nullptr;
+    std::array<QAction*, 11> mnuDestinationChild{};
+    QMenu* mnuOptions = nullptr;
+    QMenu* mnuOptionsSerialPort = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // Toolbar (buttons in their order, positions 1-12) and status bar.
+    QToolBar* tbToolBar = nullptr;
+    std::array<QAction*, 12> tbButtons{};
+    QAction* ToolbarButton(const std::string& key) const;
+    std::array<QLabel*, 3> sbPanels{};
+
+    // Tree, splitter and page area.
+    QTreeWidget* tvTreeView = nullptr;
+    SplitterHandle* imgSplitter = nullptr;
+    QWidget* picSplitter = nullptr;
+    QFrame* pictData = nullptr;
+    std::array<QWidget*, 4> linData{};  // linT, linB, linL, linR
+
+    // Page panels and the frames inside them.
+    QFrame* pictGeneral = nullptr;
+    QLabel* pictLogo = nullptr;
+    QFrame* pictUsable = nullptr;
+    std::array<QFrame*, 4> pictUsableChild{};
+    QFrame* pictCommon = nullptr;
+    QFrame* pictCommonChild = nullptr;
+    QFrame* pictCommonNMEA = nullptr;
+    QFrame* pictCommonWeater = nullptr;
+    QFrame* pictDSC = nullptr;
+    QTabBar* tbsDSC = nullptr;
+    std::vector<QFrame*> pictDSCChild;  // one per DSC tab, created by the DSC page
+    QFrame* pictATIS = nullptr;
+    QTabBar* tbsATIS = nullptr;
+    std::array<QFrame*, 2> pictATISChild{};
+    QFrame* pictATISKiller = nullptr;
+    QFrame* pictGrey = nullptr;
+    QFrame* pictB = nullptr;
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QFrame* pictC = nullptr;
+    QFrame* pictCC = nullptr;
+    QFrame* pictCCC1 = nullptr;
+    QFrame* pictCCC2 = nullptr;
+    QFrame* pictCCC3 = nullptr;
+    QFrame* pictCCC4 = nullptr;
+    QFrame* pictCCC5 = nullptr;
+    QFrame* pictCCC5Child = nullptr;
+    std::array<QWidget*, 4> linC{};  // linCT, linCB, linCL, linCR
+    std::array<QLineEdit*, 2> txtCN{};
+    QLineEdit* txtCRF = nullptr;
+    QLineEdit* txtCTF = nullptr;
+    QCheckBox* chkCScan = nullptr;
+    QFrame* pictD = nullptr;
+    QFrame* pictE = nullptr;
+    QTableWidget* MSFlexGrid2 = nullptr;
+    QFrame* pictG = nullptr;
+    QFrame* pictGG = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Construction of the widgets.
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateTree();
+    void CreatePanels();
+    QFrame* NewPanel(QWidget* parent, const char* name);
+    void ConnectSignals();
+
+    // The window's handlers.
+    bool FormUnload();
+    void FormResize();
+    bool FormKeyDown(QKeyEvent* event);
+    bool PreviewKey(QObject* watched, QEvent* event);
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    void OnTreeSelectionChanged();
+    void SyncDestinationMenu();
+    void RunPageProcedure(const PageCall& call);
+    void ApplyLayout(const MainLayout& l, bool placeGeneralAndSetupPages);
+    void PlaceLines(const std::array<QWidget*, 4>& lines, const FrameLines& f, double dx, double dy);
+    void StoreWindowPosition();
+    void SelectNodeQuietly(QTreeWidgetItem* node);
+    void RunTransfer(int mode);
+    void ApplyChannelGeometry(const ChannelPageGeometry& g);
+    ChannelPageGeometry ChannelGeometry() const;
+
+    Services services_;
+    std::unique_ptr<PageProcedures> pages_;
+    std::unique_ptr<ReportProcedures> reports_;
+    std::unique_ptr<ActiveFieldTracker> fieldTracker_;
+    GridWheel* wheel_ = nullptr;
+    QObject* serialPortMenu_ = nullptr;
+    QObject* keyPreview_ = nullptr;
+    TransferRunner transferRunner_;
+    struct PreviewedKey {  // the key press being passed up the parents
+        const QEvent* event = nullptr;
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        bool operator==(const PreviewedKey&) const = default;
+    };
+    PreviewedKey previewedKey_;
+    DestinationMenu destinations_;
+    std::vector<QTreeWidgetItem*> nodes_;  // node n at n - 1
+    std::string dialogFileName_;           // the file name the dialogs keep from one use to the next
+    bool loaded_ = false;
+    bool hourglass_ = false;
+    bool programSelecting_ = false;
+    bool transferRunning_ = false;
+    bool closing_ = false;
+    bool frameAdjusted_ = false;
+};
+
+// The one main window of the run.
+extern MainWindow* gMainForm;

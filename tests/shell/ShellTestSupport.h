@@ -1,0 +1,165 @@
+// What the window tests share: scripted dialogs and help, and a main window started as the program starts
+// it, on a program folder and settings of its own.
+#pragma once
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/State.h"
+#include "platform/FileDialogs.h"
+#include "platform/HelpService.h"
+#include "platform/Platform.h"
+#include "platform/testing/FakeClock.h"
+#include "platform/testing/FakePrompter.h"
+#include "platform/testing/MemorySettingsStore.h"
+#include "shell/ActiveField.h"
+#include "shell/GridWheel.h"
+#include "shell/MainWindow.h"
+
+// Answers file dialogs from two queues ("" = cancelled when a queue is empty) and records every request.
+class FakeFileDialogs : public FileDialogs {
+  public:
+    std::string AskOpenFile(const FileDialogRequest& r) override { return Take(r, openAnswers, opened); }
+    std::string AskSaveFile(const FileDialogRequest& r) override { return Take(r, saveAnswers, saved); }
+
+    std::deque<std::string> openAnswers, saveAnswers;
+    std::vector<FileDialogRequest> opened, saved;
+
+  private:
+    static std::string Take(const FileDialogRequest& r, std::deque<std::string>& q,
+                            std::vector<FileDialogRequest>& log) {
+        log.push_back(r);
+        if (q.empty()) return {};
+        std::string a = q.front();
+        q.pop_front();
+        return a;
+    }
+};
+
+class FakeHelpService : public HelpService {
+  public:
+    void ShowTopic(int contextId) override { topics.push_back(contextId); }
+    void CloseAll() override { ++closeAllCalls; }
+    std::vector<int> topics;
+    int closeAllCalls = 0;
+};
+
+// Records the report commands.
+class RecordingReports : public ReportProcedures {
+  public:
+    void PrintReport(MainWindow&) override { ++prints; }
+    void PrintToFile(MainWindow&) override { ++printsToFile; }
+    int prints = 0;
+    int printsToFile = 0;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One main window with its services. Start() runs the load procedure and shows the window.
+class ShellHarness {
+  public:
+    ShellHarness() {
+        // Nothing may reach the real user settings.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        ResetProgramState();
+        InstallPrompter(&prompter);
+        InstallClock(&clock);
+        InstallFileDialogs(&dialogs);
+        InstallHelpService(&help);
+    }
+    ~ShellHarness() {
+        window.reset();
+        InstallHelpService(nullptr);
+        InstallFileDialogs(nullptr);
+        InstallClock(nullptr);
+        InstallPrompter(nullptr);
+        ResetProgramState();
+    }
+
+    std::filesystem::path Folder() const { return programDir.path().toStdString(); }
+
+    MainWindow& Start(int storedModel = -1) {
+        if (storedModel >= 0) store.Write("ModelPath", "ModelNum", std::to_string(storedModel));
+        auto reportsOwned = std::make_unique<RecordingReports>();
+        reports = reportsOwned.get();
+        window = std::make_unique<MainWindow>(MainWindow::Services{store, ui, Folder()},
+                                              MainWindow::PagesFactory{}, std::move(reportsOwned));
+        window->FormLoad();
+        window->show();
+        [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(window.get());
+        QApplication::processEvents();
+        return *window;
+    }
+
+    // A text field on a page whose check answers as told; counts its runs.
+    QLineEdit* AddCheckedField(QWidget* panel, bool accept) {
+        auto* field = new QLineEdit(panel);
+        field->setGeometry(20, 20, 120, 24);
+        field->show();
+        fieldAccepts = accept;
+        window->FieldTracker().SetCheck(field, [this] {
+            ++fieldChecks;
+            return fieldAccepts;
+        });
+        return field;
+    }
+
+    // Closes the modal window that a command opens, once it is up.
+    static void CloseModalSoon(std::string* title = nullptr) {
+        QTimer::singleShot(50, [title] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                if (title) *title = w->windowTitle().toStdString();
+                w->close();
+            }
+        });
+    }
+
+    QTemporaryDir programDir;
+    QTemporaryDir settingsDir;
+    MemorySettingsStore store;
+    FakePrompter prompter;
+    FakeClock clock;
+    FakeFileDialogs dialogs;
+    FakeHelpService help;
+    NoUiYield ui;
+    RecordingReports* reports = nullptr;
+    std::unique_ptr<MainWindow> window;
+    int fieldChecks = 0;
+    bool fieldAccepts = true;
+};
+
+// The one page panel that is enabled; nullptr when none or more than one is.
+inline QWidget* EnabledPanel(MainWindow& w) {
+    QWidget* found = nullptr;
+    for (QWidget* p : w.PagePanels()) {
+        if (!w.IsPanelEnabled(p)) continue;
+        if (found) return nullptr;
+        found = p;
+    }
+    return found;
+}
+
+// The panel in front: the page panel drawn last.
+inline QWidget* FrontPanel(MainWindow& w) {
+    const std::vector<QWidget*> panels = w.PagePanels();
+    QWidget* front = nullptr;
+    for (QObject* child : w.pictData->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && std::find(panels.begin(), panels.end(), widget) != panels.end()) front = widget;
+    }
+    return front;
+}

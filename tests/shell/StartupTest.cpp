@@ -1,0 +1,189 @@
+// Start-up: the load procedure's order and what the window shows of new data, the tree of every model,
+// help contexts and F1, and the window's size rules.
+#include <QMenuBar>
+#include <QTest>
+
+#include "ShellTestSupport.h"
+#include "files/Destinations.h"
+#include "model/Models.h"
+#include "model/Plans.h"
+#include "shell/HelpContexts.h"
+#include "shell/LayoutRules.h"
+#include "shell/TreeRules.h"
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void loadShowsNewDataAsDocumented() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        QCOMPARE(w.windowTitle(), QString("KM704  PC Program for KV510 Series"));
+        QCOMPARE(gProductCode, std::string("KM704"));
+        QCOMPARE(gAppTitle, std::string("PC Program for KV510 Series"));
+        QCOMPARE(gModelType, 5);
+        QCOMPARE(gRetryCount, 1);
+        QVERIFY(w.isEnabled());
+        QVERIFY(!w.Hourglass());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, 5)));
+        QVERIFY(!w.StatusText(3).isEmpty());
+        QVERIFY(!w.mDataChanged);
+        QCOMPARE(w.mSelectedNodeIndex, -1);
+
+        // Toolbar: New, Open, Save, separator, Print, separator, Program (8), Read (9).
+        const bool visible[12] = {true, true, true, false, false, true, true, true, false, true, true, false};
+        for (int i = 0; i < 12; ++i) QCOMPARE(w.tbButtons[i]->isVisible(), visible[i]);
+        QCOMPARE(w.tbButtons[9]->data().toString(), QString("Program2"));
+        QCOMPARE(w.tbButtons[10]->data().toString(), QString("Read"));
+        QCOMPARE(w.tbButtons[1]->toolTip(), QString("Open..."));
+
+        // Menu bar in its order, the Model item ticked for model 5.
+        QStringList tops;
+        for (QAction* a : w.menuBar()->actions()) tops << a->text();
+        QCOMPARE(tops, (QStringList{"&File", "&Edit", "&Transfer", "&Destination", "&Options", "&Help"}));
+        QCOMPARE(w.mnuEditModel1->text(), QString("&KV510 Series"));
+        QVERIFY(w.mnuEditModel1->isChecked());
+        QCOMPARE(w.mnuOptions->actions().first()->menu(), w.mnuOptionsSerialPort);
+
+        // The destinations of an empty folder, the stored default applied.
+        QCOMPARE(w.mnuDestinationChild[0]->text(), QString("KV490-usa"));
+        QCOMPARE(w.mnuDestinationChild[1]->text(), QString("KV510-usa"));
+        QVERIFY(w.mnuDestinationChild[1]->isChecked());
+        QVERIFY(!w.mnuDestinationChild[0]->isChecked());
+        for (int i = 2; i < 11; ++i) QVERIFY(!w.mnuDestinationChild[i]->isVisible());
+        QVERIFY((gImage[0xA8] & 0x30) == 0x20);
+
+        // The General page in front and the only one enabled; its logo shown.
+        QCOMPARE(EnabledPanel(w), w.pictGeneral);
+        QCOMPARE(FrontPanel(w), w.pictGeneral);
+        QVERIFY(w.pictLogo->isVisible());
+        QVERIFY(!w.pictLogo->pixmap().isNull());
+        QVERIFY(w.tbsATIS->isHidden());
+        QVERIFY(w.tbsDSC->isHidden());
+        QVERIFY(w.pictCommonNMEA->isHidden());
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("General"));
+        QVERIFY(w.Wheel().HookedGrid(0) == w.MSFlexGrid1);
+        QVERIFY(w.Wheel().HookedGrid(1) == w.MSFlexGrid2);
+        // Load clears the flags that pages could have set while filling.
+        QVERIFY(!gBusy);
+    }
+
+    void treeOfNewDataOfEveryModel_data() {
+        QTest::addColumn<int>("model");
+        for (int m = 0; m < 7; ++m) QTest::newRow(std::to_string(m).c_str()) << m;
+    }
+
+    void treeOfNewDataOfEveryModel() {
+        QFETCH(int, model);
+        ShellHarness h;
+        MainWindow& w = h.Start(model);
+        QCOMPARE(gModelType, model);
+        QCOMPARE(w.mnuEditModel1->isChecked(), model == 2 || model >= 4);
+        QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, model)));
+
+        // The window's tree is the build of the records: keys, texts, parents, indexes.
+        TreeBuild expected = BuildTreeNodes(gData, model, gChannelPlan);
+        std::vector<std::string> texts;
+        for (const auto& n : expected.nodes) texts.push_back(n.text);
+        UpdateGroupNodeTexts(texts, expected.groupNodeIndex, gSetup, model);
+        QCOMPARE(w.NodeCount(), static_cast<int>(expected.nodes.size()));
+        QCOMPARE(w.mGroupNodeIndex, expected.groupNodeIndex);
+        for (int i = 1; i <= w.NodeCount(); ++i) {
+            QTreeWidgetItem* node = w.NodeAt(i);
+            QCOMPARE(MainWindow::NodeIndex(node), i);
+            QCOMPARE(MainWindow::NodeKey(node), expected.nodes[i - 1].key);
+            QCOMPARE(node->text(0).toStdString(), texts[i - 1]);
+            QCOMPARE(MainWindow::NodeKey(node->parent()), expected.nodes[i - 1].parentKey);
+        }
+        // What the records say about the groups shows in the tree.
+        for (int g = 0; g < 3; ++g) {
+            const char* keys[] = {"PU", "PI", "PC"};
+            QCOMPARE(w.FindNode(keys[g]) != nullptr, gSetup.UsableGroup[g].Usable);
+        }
+        QCOMPARE(w.FindNode("LMRChannel") != nullptr, gSetup.UsableGroup[3].Usable);
+        QCOMPARE(w.FindNode("ExpChannel") != nullptr, gSetup.ExpGroup.Usable);
+        QVERIFY(w.FindNode("General") && w.FindNode("Usable") && w.FindNode("Common") && w.FindNode("PW"));
+        if (QTreeWidgetItem* pu = w.FindNode("PU 32")) {
+            QCOMPARE(pu->text(0).startsWith("CH16"), true);
+            QCOMPARE(pu->text(0).endsWith("[Enable]"), gChUsa[32].Enable);
+        }
+        if (QTreeWidgetItem* lmr = w.FindNode("LMRChannel")) {
+            QCOMPARE(lmr->text(0),
+                     QString(model == 0 || model == 1 || model == 3 ? "EXP Channel" : "LMR Channel"));
+            QCOMPARE(lmr->childCount(), 40);
+        }
+        QCOMPARE(EnabledPanel(w), w.pictGeneral);
+        QCOMPARE(w.windowTitle(), QString("KM704  PC Program for KV510 Series"));
+    }
+
+    void helpContextsAndF1() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        QCOMPARE(HelpContextId(w.tvTreeView), 1054);
+        QCOMPARE(HelpContextId(w.MSFlexGrid1), 1022);
+        QCOMPARE(HelpContextId(w.chkCScan), 1033);
+        QCOMPARE(HelpContextId(w.txtCRF), 0);
+        QCOMPARE(h.help.HelpFile(), h.Folder() / "KM704.CHM");
+        QCOMPARE(h.help.BoxTitle(), gAppTitle);
+
+        w.tvTreeView->setFocus();
+        QTest::keyClick(w.tvTreeView, Qt::Key_F1);
+        QCOMPARE(h.help.topics, std::vector<int>{1054});
+        w.MSFlexGrid1->setFocus();  // a control of a disabled page cannot take the focus
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(h.help.topics.size(), size_t(2));
+        // F1 is the window's: the tree does not see it as a key to move the selection.
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("General"));
+    }
+
+    void helpFileFoundIgnoringCaseInTheProgramFolder() {
+        ShellHarness h;
+        { std::ofstream(h.Folder() / "km704.chm") << "x"; }
+        h.Start();
+        QCOMPARE(h.help.HelpFile(), h.Folder() / "km704.chm");
+    }
+
+    void windowSizeRules() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        QCOMPARE(w.frameGeometry().width(), kInitialWidthPx);
+        QCOMPARE(w.frameGeometry().height(), kInitialHeightPx);
+        // The split follows 30 % of the width at every resize.
+        w.resize(1000, 600);
+        QApplication::processEvents();
+        const double outer = PixelsToTwips(w.frameGeometry().width());
+        QCOMPARE(w.tvTreeView->width(), TwipsToPixels(0.3 * outer));
+        QCOMPARE(w.pictData->x(), TwipsToPixels(0.3 * outer + 130));
+        QCOMPARE(w.pictData->width(), TwipsToPixels(outer - 0.3 * outer - 400));
+        // Smaller than the least size: it springs back.
+        w.resize(300, 200);
+        QApplication::processEvents();
+        QVERIFY(w.frameGeometry().width() >= TwipsToPixels(kMinWindowWidth));
+        QVERIFY(w.frameGeometry().height() >= TwipsToPixels(kMinWindowHeight));
+        QCOMPARE(w.tvTreeView->width(), TwipsToPixels(2731.5));
+        // Every page panel has the same rectangle inside the page area.
+        for (QWidget* p : w.PagePanels()) QCOMPARE(p->geometry(), w.pictGeneral->geometry());
+        QCOMPARE(w.pictGeneral->x(), TwipsToPixels(100));
+        QCOMPARE(w.pictGeneral->width(), w.pictData->width() - TwipsToPixels(200));
+        QCOMPARE(w.MSFlexGrid1->geometry(), QRect(QPoint(0, 0), w.pictB->size()));
+        // The logo centred across, at 80 % of the centred offset from the top.
+        QCOMPARE(w.pictLogo->x(), (w.pictGeneral->width() - w.pictLogo->width()) / 2);
+        QVERIFY(std::abs(w.pictLogo->y() - (w.pictGeneral->height() - w.pictLogo->height()) * 2 / 5) <= 1);
+    }
+
+    void usableRowsAndCommonPanelAtEveryDataInit() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(w.pictUsableChild[i]->y(), TwipsToPixels(1320.0 * i));
+            QCOMPARE(w.pictUsableChild[i]->height(), TwipsToPixels(1320));
+            QCOMPARE(w.pictUsableChild[i]->width(), w.pictUsable->width());
+        }
+        QCOMPARE(w.pictCommonChild->size(), w.pictCommon->size());
+        QCOMPARE(w.pictCommonWeater->y(), w.pictCommonNMEA->y());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
