@@ -18,7 +18,13 @@ void MainWindow::InitNewData(bool rebuildDestinations) {
     pages_->InitControls();
     InitPanelBorders();
     DisableAllPanels();
-    if (rebuildDestinations) BuildDestinationMenu();
+    if (rebuildDestinations) {
+        // The tree is built right after the destination is applied, so the destination's own refresh of
+        // the tree would only be thrown away.
+        deferTreeRefresh_ = true;
+        BuildDestinationMenu();
+        deferTreeRefresh_ = false;
+    }
     BuildTree();
     SelectTreeNode("General");
     // The General page is shown also when "General" was the node shown before, for which the selection

@@ -73,20 +73,25 @@ void MainWindow::BuildTree() {
     const TreeBuild build = BuildTreeNodes(gData, gModelType, gChannelPlan);
     mGroupNodeIndex = build.groupNodeIndex;
     nodes_.reserve(build.nodes.size());
+    // The nodes are put together outside the tree and handed to it at once: the tree's model then
+    // announces one insertion instead of one per channel.
     std::unordered_map<std::string, QTreeWidgetItem*> byKey;
+    QList<QTreeWidgetItem*> roots;
     for (const TreeNodeSpec& spec : build.nodes) {
         QTreeWidgetItem* parent = nullptr;
         if (!spec.parentKey.empty()) {
             auto it = byKey.find(spec.parentKey);
             parent = it == byKey.end() ? nullptr : it->second;
         }
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvTreeView);
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem();
+        if (!parent) roots.append(item);
         byKey.emplace(spec.key, item);
         item->setText(0, QString::fromStdString(spec.text));
         item->setData(0, kKeyRole, QString::fromStdString(spec.key));
         nodes_.push_back(item);
         item->setData(0, kIndexRole, NodeCount());
     }
+    tvTreeView->addTopLevelItems(roots);
     tvTreeView->setUpdatesEnabled(true);
     programSelecting_ = wasSelecting;
 }
@@ -104,6 +109,7 @@ void MainWindow::UpdateGroupNodeText() {
 }
 
 void MainWindow::RefreshTree() {
+    if (deferTreeRefresh_) return;
     BuildTree();
     UpdateGroupNodeText();
 }

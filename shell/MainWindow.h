@@ -295,6 +295,7 @@ class MainWindow : public QMainWindow {
     bool loaded_ = false;
     bool hourglass_ = false;
     bool programSelecting_ = false;
+    bool deferTreeRefresh_ = false;  // while new data are built: the tree is built once at their end
     bool transferRunning_ = false;
     bool closing_ = false;
     bool frameAdjusted_ = false;
