@@ -161,8 +161,9 @@ bool CloneLink::CheckRadioStatusSteps() {
                 if (status == "00") {
                     ready = true;
                 } else if (status == "01") {
-                    if (Box("Radio is busy!!", caption_, MsgIcon::Exclamation, MsgButtons::RetryCancel) ==
-                        MsgResult::Retry) {
+                    if (prompter_.ShowWithDefault("Radio is busy!!", caption_, MsgIcon::Exclamation,
+                                                  MsgButtons::RetryCancel,
+                                                  MsgResult::Cancel) == MsgResult::Retry) {
                         continue;
                     }
                 }

@@ -8,9 +8,14 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgResult { Ok, Cancel, Yes, No, Retry };
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
-    // Shows a modal box and gives the button pressed.
+    // Shows a modal box and gives the button pressed; its first button is the default one.
     virtual MsgResult Show(const std::string& text, const std::string& title, MsgIcon icon,
                            MsgButtons buttons) = 0;
+    // The same with another of its buttons as the default one (the one Enter presses).
+    virtual MsgResult ShowWithDefault(const std::string& text, const std::string& title, MsgIcon icon,
+                                      MsgButtons buttons, MsgResult defaultButton) {
+        return Show(text, title, icon, buttons);
+    }
 };

@@ -58,10 +58,36 @@ MsgResult FromQt(int button) {
     }
 }
 
+QMessageBox::StandardButton ToQt(MsgResult r) {
+    switch (r) {
+        case MsgResult::Cancel:
+            return QMessageBox::Cancel;
+        case MsgResult::Yes:
+            return QMessageBox::Yes;
+        case MsgResult::No:
+            return QMessageBox::No;
+        case MsgResult::Retry:
+            return QMessageBox::Retry;
+        case MsgResult::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
 }  // namespace
 
 MsgResult QtPrompter::Show(const std::string& text, const std::string& title, MsgIcon icon,
                            MsgButtons buttons) {
+    return Run(text, title, icon, buttons, std::nullopt);
+}
+
+MsgResult QtPrompter::ShowWithDefault(const std::string& text, const std::string& title, MsgIcon icon,
+                                      MsgButtons buttons, MsgResult defaultButton) {
+    return Run(text, title, icon, buttons, defaultButton);
+}
+
+MsgResult QtPrompter::Run(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                          std::optional<MsgResult> defaultButton) {
     QString body = QString::fromStdString(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const ButtonSet set = ToQtButtons(buttons);
@@ -73,6 +99,7 @@ MsgResult QtPrompter::Show(const std::string& text, const std::string& title, Ms
     if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel)
         box.setDefaultButton(QMessageBox::Yes);
     if (buttons == MsgButtons::RetryCancel) box.setDefaultButton(QMessageBox::Retry);
+    if (defaultButton && (set.buttons & ToQt(*defaultButton))) box.setDefaultButton(ToQt(*defaultButton));
     if (set.escape != QMessageBox::NoButton) box.setEscapeButton(set.escape);
     // The box may come while the program shows the hourglass.
     const bool wait = QApplication::overrideCursor() != nullptr;

@@ -1,6 +1,8 @@
 // Message boxes on QMessageBox.
 #pragma once
 
+#include <optional>
+
 #include "platform/Prompter.h"
 
 class QtPrompter : public Prompter {
@@ -9,4 +11,10 @@ class QtPrompter : public Prompter {
     // disabled for a long operation must still take input.
     MsgResult Show(const std::string& text, const std::string& title, MsgIcon icon,
                    MsgButtons buttons) override;
+    MsgResult ShowWithDefault(const std::string& text, const std::string& title, MsgIcon icon,
+                              MsgButtons buttons, MsgResult defaultButton) override;
+
+  private:
+    MsgResult Run(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                  std::optional<MsgResult> defaultButton);
 };

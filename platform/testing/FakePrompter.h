@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,16 @@ struct ShownBox {
     std::string title;
     MsgIcon icon;
     MsgButtons buttons;
+    std::optional<MsgResult> defaultButton;  // set when the box named one other than its first
 };
 
 class FakePrompter : public Prompter {
-public:
+  public:
     MsgResult Show(const std::string& text, const std::string& title, MsgIcon icon,
                    MsgButtons buttons) override;
+    // Recorded with its default button; answered as Show answers.
+    MsgResult ShowWithDefault(const std::string& text, const std::string& title, MsgIcon icon,
+                              MsgButtons buttons, MsgResult defaultButton) override;
 
     void Answer(MsgResult r) { answers.push_back(r); }
 

@@ -168,6 +168,7 @@ TEST_F(Status, BusyBoxOffersRetryAndCancel) {
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(prompter.boxes[0].buttons, MsgButtons::RetryCancel);
+    EXPECT_EQ(prompter.boxes[0].defaultButton, MsgResult::Cancel);
 }
 
 // Status answers a radio could give, played on a scripted port.
