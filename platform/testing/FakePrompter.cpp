@@ -9,7 +9,7 @@ MsgResult FakePrompter::ShowWithDefault(const std::string& text, const std::stri
 
 MsgResult FakePrompter::Show(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons) {
-    boxes.push_back({text, title, icon, buttons});
+    boxes.push_back({text, title, icon, buttons, std::nullopt});
     if (!answers.empty()) {
         MsgResult r = answers.front();
         answers.pop_front();
