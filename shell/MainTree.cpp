@@ -77,17 +77,17 @@ void MainWindow::BuildTree() {
     // announces one insertion instead of one per channel.
     std::unordered_map<std::string, QTreeWidgetItem*> byKey;
     QList<QTreeWidgetItem*> roots;
-    for (const TreeNodeSpec& spec : build.nodes) {
+    for (const TreeNodeSpec& entry : build.nodes) {
         QTreeWidgetItem* parent = nullptr;
-        if (!spec.parentKey.empty()) {
-            auto it = byKey.find(spec.parentKey);
+        if (!entry.parentKey.empty()) {
+            auto it = byKey.find(entry.parentKey);
             parent = it == byKey.end() ? nullptr : it->second;
         }
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem();
         if (!parent) roots.append(item);
-        byKey.emplace(spec.key, item);
-        item->setText(0, QString::fromStdString(spec.text));
-        item->setData(0, kKeyRole, QString::fromStdString(spec.key));
+        byKey.emplace(entry.key, item);
+        item->setText(0, QString::fromStdString(entry.text));
+        item->setData(0, kKeyRole, QString::fromStdString(entry.key));
         nodes_.push_back(item);
         item->setData(0, kIndexRole, NodeCount());
     }

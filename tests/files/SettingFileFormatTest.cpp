@@ -145,20 +145,20 @@ class SettingFileFormatTest : public ::testing::Test {
     }
 };
 
-TEST_F(SettingFileFormatTest, TypedDefaultTableHasTheDocumentedRowCounts) {
+TEST_F(SettingFileFormatTest, TypedDefaultTableHasTheKnownRowCounts) {
     int rows[3] = {};
     for (const DefaultRow& r : kDefaultRows) {
         rows[0] += ParseCell(r.usa).row;
         rows[1] += ParseCell(r.intl).row;
         rows[2] += ParseCell(r.can).row;
     }
-    // The document's counts; a typing slip in the table above would show here first.
+    // The known row counts; a typing slip in the table above would show here first.
     EXPECT_EQ(rows[1], 57);
     EXPECT_EQ(rows[2], 59);
     EXPECT_EQ(rows[0], 56);
 }
 
-TEST_F(SettingFileFormatTest, NewDataOfEveryModelHasExactlyTheDocumentedForm) {
+TEST_F(SettingFileFormatTest, NewDataOfEveryModelHasExactlyTheFileForm) {
     for (int model = 0; model <= 6; ++model) {
         SCOPED_TRACE("model " + std::to_string(model));
         RadioData d = NewData(model);

@@ -15,7 +15,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void loadShowsNewDataAsDocumented() {
+    void loadShowsNewDataInItsOrder() {
         ShellHarness h;
         MainWindow& w = h.Start();
         QCOMPARE(w.windowTitle(), QString("KM704  PC Program for KV510 Series"));
