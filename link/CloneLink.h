@@ -116,6 +116,10 @@ class CloneLink {
                   MsgButtons buttons = MsgButtons::Ok);
     // The prompt after "ERROR": true when the user confirmed and the re-synchronisation succeeded.
     bool ConfirmResync();
+    // After a request that was not accepted: a time-out or "ERROR" costs a try (on the last one "ERROR"
+    // offers the re-synchronisation, which gives one more); any other outcome ends the tries. True while
+    // tries remain.
+    bool AnotherTry(int code, int& tries);
     // An unexpected failure of the port inside an operation: logged, shown, the port closed.
     void HandlePortFailure(const char* location, int number, const std::string& description);
     void ReadDataChkModelSteps(const std::string& title);

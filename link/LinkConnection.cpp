@@ -119,27 +119,20 @@ bool CloneLink::CheckRadioStatusSteps() {
 
         bool accepted = false;
         int tries = gRetryCount;
+        int code = linkcode::kOk;
         do {
             SendBuffer(request);
-            int code = WaitCmdOK();
+            code = WaitCmdOK();
             if (code == linkcode::kOk) {
                 accepted = true;
                 break;
             }
-            if (code == linkcode::kTimeOut) {
-                --tries;
-            } else if (code == linkcode::kRadioError) {
-                --tries;
-                if (tries <= 0 && ConfirmResync()) ++tries;
-            } else {
-                break;
-            }
-        } while (tries > 0);
+        } while (AnotherTry(code, tries));
         if (!accepted) return false;
 
         std::string head;
         std::string rest;
-        int code = ReadChars(6, linklimit::kHead, head);
+        code = ReadChars(6, linklimit::kHead, head);
         if (code == linkcode::kCancelled) {
             Box("cancel!!", caption_, MsgIcon::Critical);
         } else if (code == linkcode::kTimeOut) {

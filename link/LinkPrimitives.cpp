@@ -43,6 +43,18 @@ CloneLink::CloneLink(const LinkServices& s, RadioData& data, int model)
       model_(model),
       caption_(GetTransferTitle(gTransferMode)) {}
 
+bool CloneLink::AnotherTry(int code, int& tries) {
+    if (code == linkcode::kTimeOut) {
+        --tries;
+    } else if (code == linkcode::kRadioError) {
+        --tries;
+        if (tries <= 0 && ConfirmResync()) ++tries;
+    } else {
+        return false;
+    }
+    return tries > 0;
+}
+
 MsgResult CloneLink::Box(const std::string& text, const std::string& title, MsgIcon icon,
                          MsgButtons buttons) {
     return prompter_.Show(text, title, icon, buttons);

@@ -123,25 +123,18 @@ void CloneLink::ReadDataSteps(std::span<uint8_t> copy) {
 void CloneLink::ReadBlock(std::span<uint8_t> dest, int address, int length) {
     int tries = gRetryCount;
     FlushInput();
+    int code = linkcode::kOk;
     do {
         gErrorFlag = true;
         gAbortFlag = false;
         SendReadRequest(static_cast<uint32_t>(address), static_cast<uint16_t>(length));
-        int code = WaitCmdOK();
+        code = WaitCmdOK();
         if (code == linkcode::kOk) {
             if (!ReceiveData(dest, address, length)) gErrorFlag = true;
             return;
         }
         if (code == linkcode::kCancelled) return;  // gErrorFlag stays as the echo check left it
-        if (code == linkcode::kTimeOut) {
-            --tries;
-        } else if (code == linkcode::kRadioError) {
-            --tries;
-            if (tries <= 0 && ConfirmResync()) ++tries;
-        } else {
-            break;
-        }
-    } while (tries > 0);
+    } while (AnotherTry(code, tries));
     gErrorFlag = true;
 }
 

@@ -71,22 +71,15 @@ void CloneLink::WriteDataSteps() {
 
 void CloneLink::WriteBlock(int address, int length) {
     int tries = gRetryCount;
+    int code = linkcode::kOk;
     do {
         gErrorFlag = true;
         gAbortFlag = false;
         FlushInput();
         SendWriteRequest(static_cast<uint32_t>(address), static_cast<uint16_t>(length));
-        int code = WaitCmdOK();
+        code = WaitCmdOK();
         if (code == linkcode::kOk) return;
         if (code == linkcode::kCancelled) return;
-        if (code == linkcode::kTimeOut) {
-            --tries;
-        } else if (code == linkcode::kRadioError) {
-            --tries;
-            if (tries <= 0 && ConfirmResync()) ++tries;
-        } else {
-            break;
-        }
-    } while (tries > 0);
+    } while (AnotherTry(code, tries));
     gErrorFlag = true;
 }
