@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "files/DatKeys.h"
 #include "files/DatNumbers.h"
 #include "files/FileIo.h"
 #include "model/CodecParts.h"
@@ -13,26 +14,13 @@
 namespace {
 
 using namespace rulesaddr;
+using namespace datkeys;
 
 constexpr std::string_view kGroupSection = "Usable CH Group Setup";
 constexpr std::string_view kCommonSection = "Common Setup";
 constexpr std::string_view kAtisSection = "ATIS Setup (Common)";
 constexpr int kDscFirst = 0xA0;
 constexpr int kPriSetBytes = 8;  // 0xA0-0xA7
-
-std::string Numbered(std::string_view name, int n) {
-    return std::string(name) + std::to_string(n);
-}
-std::string Spaced(std::string_view name, int n) {
-    return std::string(name) + ' ' + std::to_string(n);
-}
-
-bool HasExpToneKeys(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6;
-}
-bool HasKillerKeys(int model) {
-    return model == 0 || model == 3;
-}
 
 // The value kinds of the file; a missing key or a value that does not convert leaves a number or a flag
 // unchanged.

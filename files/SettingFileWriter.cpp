@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "files/Cp1252.h"
+#include "files/DatKeys.h"
 #include "files/DatNumbers.h"
 #include "model/ImageBits.h"
 #include "model/Rules.h"
@@ -10,18 +11,7 @@
 namespace {
 
 using namespace rulesaddr;
-
-std::string Numbered(std::string_view name, int n) {
-    return std::string(name) + std::to_string(n);
-}
-std::string Spaced(std::string_view name, int n) {
-    return std::string(name) + ' ' + std::to_string(n);
-}
-
-// Model indexes with the scrambler, tone and LMR/EXP name keys in the LMR/EXP sections.
-bool HasExpToneKeys(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6;
-}
+using namespace datkeys;
 
 }  // namespace
 
