@@ -220,7 +220,9 @@ void MainWindow::mnuHelpAbout_Click() {
 
 void MainWindow::RunTransfer(int mode) {
 #ifdef KM_HAVE_TRANSFER_WINDOW
-    if (!transferRunner_) transferRunner_ = [](QWidget* parent, int m) { ShowTransferDialog(parent, m); };
+    if (!transferRunner_) {
+        transferRunner_ = [this](QWidget* parent, int m) { ShowTransferDialog(parent, m, services_.store); };
+    }
 #endif
     if (!transferRunner_) return;
     transferRunning_ = true;

@@ -339,6 +339,10 @@ bool ShowTransferDialog(QWidget* parent, const TransferServices& services, Radio
 
 bool ShowTransferDialog(QWidget* parent, int mode) {
     QtSettingsStore store;
+    return ShowTransferDialog(parent, mode, store);
+}
+
+bool ShowTransferDialog(QWidget* parent, int mode, SettingsStore& store) {
     QtSerialPort port(&store);
     QtUiYield ui;
     return ShowTransferDialog(parent, TransferServices{port, TheClock(), ui, ThePrompter()}, gData,

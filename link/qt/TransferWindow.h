@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
 #include "platform/SerialPort.h"
+#include "platform/SettingsStore.h"
 #include "platform/UiYield.h"
 #include "platform/qt/QtUiYield.h"
 
@@ -96,6 +97,8 @@ void SetTransferHelpHook(TransferHelpHook hook);
 // program's data with the serial port of the per-user settings, the program's prompter and clock, and
 // gives gTransferDone once it has closed.
 bool ShowTransferDialog(QWidget* parent, int mode);
+// The same with the port of the given settings store (where the port numbers' device overrides are).
+bool ShowTransferDialog(QWidget* parent, int mode, SettingsStore& store);
 // The same on the given services and data set (tests, or another data set than gData).
 bool ShowTransferDialog(QWidget* parent, const TransferServices& services, RadioData& data, int model,
                         int mode);
