@@ -90,16 +90,19 @@ bool TransferDialog::OkClicked() {
     return !gErrorFlag;
 }
 
-void TransferDialog::ReadFromRadio() {
+bool TransferDialog::BeginWork() {
     TransferView& view = services_.view;
     gBusy = true;
     view.SetWaitCursor(true);
     view.SetCommandsEnabled(false);
-    if (!link_.CheckRadioStatus()) {
-        services_.prompter.Show("Radio not ready!!", link_.Caption(), MsgIcon::Critical, MsgButtons::Ok);
-        EndWork();
-        return;
-    }
+    if (link_.CheckRadioStatus()) return true;
+    services_.prompter.Show("Radio not ready!!", link_.Caption(), MsgIcon::Critical, MsgButtons::Ok);
+    EndWork();
+    return false;
+}
+
+void TransferDialog::ReadFromRadio() {
+    if (!BeginWork()) return;
     link_.ReadDataChkModel("Read from Radio");
     if (!gErrorFlag && !gAbortFlag) {
         link_.ShowMonitor("radio reading...");
@@ -121,15 +124,7 @@ void TransferDialog::ReadFromRadio() {
 }
 
 void TransferDialog::ProgramToRadio() {
-    TransferView& view = services_.view;
-    gBusy = true;
-    view.SetWaitCursor(true);
-    view.SetCommandsEnabled(false);
-    if (!link_.CheckRadioStatus()) {
-        services_.prompter.Show("Radio not ready!!", link_.Caption(), MsgIcon::Critical, MsgButtons::Ok);
-        EndWork();
-        return;
-    }
+    if (!BeginWork()) return;
     link_.ReadDataChkModel("Program to Radio");
     if (!gErrorFlag && !gAbortFlag) {
         link_.ShowMonitor("radio writing...");

@@ -36,6 +36,9 @@ class TransferDialog {
     CloneLink& Link() { return link_; }
 
   private:
+    // The busy state of an operation and the radio's status check; false (work ended) when the radio is
+    // not ready.
+    bool BeginWork();
     void EndWork();
 
     LinkServices services_;

@@ -1,5 +1,6 @@
 // The file commands of the main window: Open, Save and Save As of ".dat" files with their dialogs, and
 // the raw image export and import of the service mode (Ctrl+F3, Ctrl+F2).
+#include <optional>
 #include <system_error>
 
 #include "files/ImageFiles.h"
@@ -25,43 +26,35 @@ std::string GetDialogTitle() {
 
 }  // namespace
 
-std::string MainWindow::AskOpenDatFileName() {
-    // The name box shows the name last chosen in any of the window's file dialogs.
-    FileDialogRequest r{GetDialogTitle(), services_.programFolder, kDatFilter, 1, dialogFileName_};
-    const std::string path = TheFileDialogs().AskOpenFile(r);
+std::string MainWindow::AskFileName(FileDialogKind kind, const char* filter,
+                                    const std::optional<std::string>& initialName) {
+    // Without an initial name, the name box shows the name last chosen in any of the window's dialogs.
+    if (initialName) dialogFileName_ = *initialName;
+    FileDialogRequest r{GetDialogTitle(), services_.programFolder, filter, 1, dialogFileName_};
+    const bool open = kind == FileDialogKind::kOpen;
+    const std::string path = open ? TheFileDialogs().AskOpenFile(r) : TheFileDialogs().AskSaveFile(r);
     if (path.empty()) return {};
     dialogFileName_ = path;
-    // Only an existing file is taken.
+    // Only an existing file is opened.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return {};
+    if (open && !std::filesystem::is_regular_file(path, ec)) return {};
     return path;
+}
+
+std::string MainWindow::AskOpenDatFileName() {
+    return AskFileName(FileDialogKind::kOpen, kDatFilter, std::nullopt);
 }
 
 std::string MainWindow::AskSaveDatFileName(const std::string& initialName) {
-    dialogFileName_ = initialName;
-    FileDialogRequest r{GetDialogTitle(), services_.programFolder, kDatFilter, 1, initialName};
-    const std::string path = TheFileDialogs().AskSaveFile(r);
-    if (!path.empty()) dialogFileName_ = path;
-    return path;
+    return AskFileName(FileDialogKind::kSave, kDatFilter, initialName);
 }
 
 std::string MainWindow::AskOpenHexFileName(const std::string& initialName) {
-    dialogFileName_ = initialName;
-    FileDialogRequest r{GetDialogTitle(), services_.programFolder, kHexFilter, 1, initialName};
-    const std::string path = TheFileDialogs().AskOpenFile(r);
-    if (path.empty()) return {};
-    dialogFileName_ = path;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return {};
-    return path;
+    return AskFileName(FileDialogKind::kOpen, kHexFilter, initialName);
 }
 
 std::string MainWindow::AskSaveHexFileName(const std::string& initialName) {
-    dialogFileName_ = initialName;
-    FileDialogRequest r{GetDialogTitle(), services_.programFolder, kHexFilter, 1, initialName};
-    const std::string path = TheFileDialogs().AskSaveFile(r);
-    if (!path.empty()) dialogFileName_ = path;
-    return path;
+    return AskFileName(FileDialogKind::kSave, kHexFilter, initialName);
 }
 
 void MainWindow::mnuFileOpen_Click() {

@@ -90,6 +90,9 @@ class MainWindow : public QMainWindow {
     std::string AskSaveDatFileName(const std::string& initialName);
     std::string AskOpenHexFileName(const std::string& initialName);
     std::string AskSaveHexFileName(const std::string& initialName);
+    enum class FileDialogKind { kOpen, kSave };
+    std::string AskFileName(FileDialogKind kind, const char* filter,
+                            const std::optional<std::string>& initialName);
     void ExportHexImage();
     void ImportHexImage();
 
