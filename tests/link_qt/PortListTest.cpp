@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "QtTestSupport.h"
 #include "link/PortList.h"
 #include "link/qt/QtComPortSource.h"
 #include "model/State.h"
@@ -11,17 +12,6 @@
 #include "tests/link_qt/PtyPair.h"
 
 namespace {
-
-struct ScriptedSource : ComPortSource {
-    std::vector<std::string> names;
-    std::vector<std::string> present;
-    int calls = 0;
-    std::vector<std::string> SerialCommNames() override {
-        ++calls;
-        return names;
-    }
-    std::vector<std::string> PresentPortNames() override { return present; }
-};
 
 std::vector<std::string> Captions(const CComList& list) {
     std::vector<std::string> out;

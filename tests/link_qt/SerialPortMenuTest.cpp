@@ -8,44 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "QtTestSupport.h"
 #include "link/qt/SerialPortMenu.h"
 #include "model/State.h"
 #include "platform/testing/MemorySettingsStore.h"
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "SerialPortMenuTest";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    }
-};
 const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-struct ScriptedSource : ComPortSource {
-    std::vector<std::string> names;
-    std::vector<std::string> present;
-    int calls = 0;
-    std::vector<std::string> SerialCommNames() override {
-        ++calls;
-        return names;
-    }
-    std::vector<std::string> PresentPortNames() override { return present; }
-
-    // Ports that both sources agree on, named "Port n".
-    void SetPorts(const std::vector<int>& ports) {
-        names.clear();
-        present.clear();
-        for (int p : ports) {
-            names.push_back("COM" + std::to_string(p));
-            present.push_back("Port " + std::to_string(p) + " (COM" + std::to_string(p) + ")");
-        }
-    }
-};
 
 class SerialPortMenuTest : public ::testing::Test {
   protected:

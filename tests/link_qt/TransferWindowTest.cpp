@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 
+#include "QtTestSupport.h"
 #include "link/TransferPlan.h"
 #include "link/qt/TransferWindow.h"
 #include "model/Models.h"
@@ -26,16 +27,6 @@
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "TransferWindowTest";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    }
-};
 const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Runs on every pass of the event loop, so also between the polls of a running transfer, whose UI yield

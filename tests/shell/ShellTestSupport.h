@@ -68,10 +68,11 @@ inline std::string ReadBytes(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// One main window with its services. Start() runs the load procedure and shows the window.
-class ShellHarness {
+// Points the user settings at a temporary folder and installs a test's services for its lifetime; the
+// program's data are reset on both ends. Declare it after the services and before the window.
+class ServiceScope {
   public:
-    ShellHarness() {
+    ServiceScope(Prompter& prompter, Clock& clock, FileDialogs& dialogs, HelpService& help) {
         // Nothing may reach the real user settings.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
@@ -81,15 +82,22 @@ class ShellHarness {
         InstallFileDialogs(&dialogs);
         InstallHelpService(&help);
     }
-    ~ShellHarness() {
-        window.reset();
+    ~ServiceScope() {
         InstallHelpService(nullptr);
         InstallFileDialogs(nullptr);
         InstallClock(nullptr);
         InstallPrompter(nullptr);
         ResetProgramState();
     }
+    ServiceScope(const ServiceScope&) = delete;
+    ServiceScope& operator=(const ServiceScope&) = delete;
 
+    QTemporaryDir settingsDir;
+};
+
+// One main window with its services. Start() runs the load procedure and shows the window.
+class ShellHarness {
+  public:
     std::filesystem::path Folder() const { return programDir.path().toStdString(); }
 
     MainWindow& Start(int storedModel = -1) {
@@ -129,15 +137,15 @@ class ShellHarness {
     }
 
     QTemporaryDir programDir;
-    QTemporaryDir settingsDir;
     MemorySettingsStore store;
     FakePrompter prompter;
     FakeClock clock;
     FakeFileDialogs dialogs;
     FakeHelpService help;
     NoUiYield ui;
+    ServiceScope services{prompter, clock, dialogs, help};
     RecordingReports* reports = nullptr;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindow> window;  // destroyed first, while the services are installed
     int fieldChecks = 0;
     bool fieldAccepts = true;
 };

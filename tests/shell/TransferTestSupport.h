@@ -77,25 +77,6 @@ inline void Identify(std::span<uint8_t> img, int model, uint8_t destinationByte)
 // the radio emulator that its stored serial port leads to.
 class TransferShell {
   public:
-    TransferShell() {
-        // Nothing may reach the real user settings.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-        ResetProgramState();
-        InstallPrompter(&prompter);
-        InstallClock(&clock);
-        InstallFileDialogs(&dialogs);
-        InstallHelpService(&help);
-    }
-    ~TransferShell() {
-        window.reset();
-        InstallHelpService(nullptr);
-        InstallFileDialogs(nullptr);
-        InstallClock(nullptr);
-        InstallPrompter(nullptr);
-        ResetProgramState();
-    }
-
     // Loads and shows the window with the model and the test port stored.
     MainWindow& Start(int model) {
         store = std::make_unique<QtSettingsStore>();
@@ -125,15 +106,15 @@ class TransferShell {
     }
 
     QTemporaryDir programDir;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<QtSettingsStore> store;
     WatchingPrompter prompter;
     ShortPauseClock clock;
     FakeFileDialogs dialogs;
     FakeHelpService help;
     NoUiYield ui;
+    ServiceScope services{prompter, clock, dialogs, help};
+    std::unique_ptr<QtSettingsStore> store;
     EmulatorProcess emulator;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindow> window;  // destroyed first, while the services are installed
 };
 
 // What a test saw of the transfer dialog a command opened and whose OK button it pressed.
