@@ -1,9 +1,7 @@
 #include "files/FileIo.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fstream>
-#include <random>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -35,21 +33,6 @@ bool IsRegularFile(const fs::path& path, FileError* err) {
     return Fail(err,
                 std::make_error_code(st.type() == fs::file_type::directory ? std::errc::is_a_directory
                                                                            : std::errc::invalid_argument));
-}
-
-fs::path TemporaryBeside(const fs::path& path) {
-    std::random_device rd;
-    std::uniform_int_distribution<unsigned> dist;
-    char suffix[16];
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::snprintf(suffix, sizeof suffix, "%08x", dist(rd));
-        fs::path tmp = path;
-        tmp += std::string(".") + suffix + ".tmp";
-        std::error_code ec;
-        if (!fs::exists(tmp, ec) && !ec) return tmp;
-    }
-    fs::path tmp = path;
-    return tmp += ".saving.tmp";
 }
 
 }  // namespace
@@ -90,37 +73,6 @@ bool ReadFilePrefix(const fs::path& path, size_t count, std::string& out, FileEr
     if (static_cast<size_t>(in.gcount()) != count) {
         out.clear();
         return Fail(err, in.bad() ? LastIoError() : std::make_error_code(std::errc::io_error));
-    }
-    return true;
-}
-
-bool WriteFileReplacing(const fs::path& path, std::string_view content, FileError* err) {
-    const fs::path tmp = TemporaryBeside(path);
-    std::error_code ec;
-    {
-        errno = 0;
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return Fail(err, LastIoError());
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            std::error_code writeError = LastIoError();
-            out.close();
-            fs::remove(tmp, ec);
-            return Fail(err, writeError);
-        }
-        out.close();
-        if (!out) {
-            std::error_code closeError = LastIoError();
-            fs::remove(tmp, ec);
-            return Fail(err, closeError);
-        }
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return Fail(err, ec);
     }
     return true;
 }

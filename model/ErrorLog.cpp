@@ -1,8 +1,13 @@
 #include "model/ErrorLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "model/State.h"
@@ -42,13 +47,28 @@ std::string TimeStamp() {
     return buf;
 }
 
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Only a regular file (or none yet) takes the line: a pipe or a device of that name would block the program
+// or swallow the text, so it is checked before opening, opened without waiting, and checked again once open.
 bool AppendLine(const fs::path& folder, const std::string& line) {
     if (folder.empty()) return false;
-    std::ofstream out(folder / kLogName, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out << line;
-    out.close();
-    return !out.fail();
+    const fs::path log = folder / kLogName;
+    struct stat st {};
+    if (::stat(log.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && WriteAll(fd, line);
+    if (::close(fd) != 0) ok = false;
+    return ok;
 }
 
 }  // namespace

@@ -1,51 +1,19 @@
 #include "model/Format.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+
+#include "model/DecimalRound.h"
 
 namespace {
 
-// A positive finite value rounded half away from zero to `decimals` places, with at least `minIntDigits`
-// integer digits. The value is first taken to 15 significant digits, so that the error of a frequency
-// built by repeated additions (156.79999999999998) does not decide the rounding. std::to_chars ignores the
-// locale, so the separator is always ".".
+// A positive finite value under the frequencies' rounding rule, with at least `minIntDigits` integer digits.
 std::string FormatFixed(double v, int decimals, int minIntDigits) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    std::string_view sci(buf, res.ptr - buf);  // "d.dddddddddddddde+XX"
-    size_t e = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, e)) {
-        if (c != '.') digits += c;
-    }
-    int exponent = 0;
-    std::string_view expText = sci.substr(e + 1);
-    if (!expText.empty() && expText.front() == '+') expText.remove_prefix(1);
-    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
-
-    int intDigits = exponent + 1;
-    if (intDigits < 1) {
-        digits.insert(0, static_cast<size_t>(1 - intDigits), '0');
-        intDigits = 1;
-    }
-    size_t keep = static_cast<size_t>(intDigits + decimals);
-    if (digits.size() < keep + 1) digits.append(keep + 1 - digits.size(), '0');
-    bool roundUp = digits[keep] >= '5';
-    digits.resize(keep);
-    if (roundUp) {
-        size_t i = keep;
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0) {
-            digits.insert(digits.begin(), '1');
-            ++intDigits;
-        } else {
-            ++digits[i - 1];
-        }
-    }
-    std::string text = digits.substr(0, static_cast<size_t>(intDigits));
-    if (static_cast<int>(text.size()) < minIntDigits) text.insert(0, minIntDigits - text.size(), '0');
-    if (decimals > 0) text += "." + digits.substr(static_cast<size_t>(intDigits));
+    std::string text = RoundDecimalHalfAway(v, decimals);
+    size_t intDigits = std::min(text.find('.'), text.size());
+    if (intDigits < static_cast<size_t>(minIntDigits)) text.insert(0, minIntDigits - intDigits, '0');
     return text;
 }
 
@@ -53,12 +21,10 @@ bool IsFrequency(double f) {
     return f > 0 && std::isfinite(f);
 }
 
-// f x 10000 rounded to the nearest integer, halves to even: the frequency in units of 100 Hz.
-double Units100Hz(double f) {
-    double x = f * 10000.0;
-    double r = std::round(x);
-    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
-    return r;
+// The frequency in units of 100 Hz under the same rounding as its texts and its image digits, so that
+// the raster tests agree with the four decimals shown and stored; nothing for a value beyond any count.
+std::optional<int64_t> Units100Hz(double f) {
+    return RoundDecimalUnits(f, 4);
 }
 
 bool IsBlanks(std::string_view text) {
@@ -94,15 +60,14 @@ std::string FormatFreq4(double f) {
 }
 
 double RoundFreqStep(double f) {
-    if (!std::isfinite(f)) return f;
-    double n = Units100Hz(f);
-    if (std::fmod(n, 50.0) == 0 || std::fmod(n, 125.0) == 0) return f;
+    std::optional<int64_t> n = Units100Hz(f);
+    if (!n || *n % 50 == 0 || *n % 125 == 0) return f;
     return std::floor(f / 0.005) * 0.005;
 }
 
 bool IsStep25k(double f) {
-    if (!std::isfinite(f)) return false;
-    return std::fmod(Units100Hz(f), 250.0) == 0;
+    std::optional<int64_t> n = Units100Hz(f);
+    return n && *n % 250 == 0;
 }
 
 int BoolToVariant(bool flag) {

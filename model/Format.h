@@ -10,11 +10,12 @@
 
 #include "model/Plans.h"
 
-// Frequencies in MHz; zero or less (or not a number) means no frequency and shows as dashes.
+// Frequencies in MHz; zero or less (or not a number) means no frequency and shows as dashes. Texts and
+// raster tests round as the image does (RoundDecimalHalfAway): 150.00625 is 150.0063, 156.0125 is 156.013.
 std::string FormatFreq3(double f);  // "156.800", "099.500"
 std::string FormatFreq3If(double f, bool hide);
 std::string FormatFreq4(double f);  // shown after RoundFreqStep; f itself is not changed
-// Moves a frequency off the 5 kHz and 12.5 kHz rasters down to the 5 kHz raster.
+// Moves a frequency whose four decimals lie off the 5 kHz and 12.5 kHz rasters down to the 5 kHz raster.
 double RoundFreqStep(double f);
 bool IsStep25k(double f);
 

@@ -1,9 +1,11 @@
 #include "model/ImageBits.h"
 
-#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "model/DecimalRound.h"
 
 namespace {
 constexpr uint8_t kNoChar = 0xFF;
@@ -243,7 +245,10 @@ std::array<uint8_t, 3> EncodeBcdFreq(double f) {
     std::array<uint8_t, 3> out{};
     // Anything the three bytes cannot hold (none, 100 MHz or less, 200 MHz or more) is stored as none.
     if (!(f > 100.0 && f < 200.0)) return out;
-    auto units = static_cast<int64_t>(std::llround((f - 100.0) * 10000.0));
+    // Rounded as its texts are, so that the radio holds the frequency the user was shown.
+    std::optional<int64_t> total = RoundDecimalUnits(f, 4);
+    if (!total) return out;
+    int64_t units = *total - 1'000'000;
     if (units <= 0 || units > 999999) return out;
     int digits[6];
     for (int i = 5; i >= 0; --i) {

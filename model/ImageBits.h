@@ -58,8 +58,9 @@ std::vector<std::string> SplitChars(const std::string& text);
 // The text blank-filled or cut to n characters.
 std::string FitText(const std::string& text, int n);
 
-// BCD frequency, 3 bytes: f - 100 MHz as "00.0000" one digit per nibble. f <= 100 and f >= 200 store
-// 00 00 00.
+// BCD frequency, 3 bytes: f - 100 MHz as "00.0000" one digit per nibble, f rounded to 0.0001 MHz as its
+// texts are (half away from zero on its 15 significant digits: 150.00625 stores 50 00 63). f <= 100,
+// f >= 200 and a value that rounds to 100 or 200 store 00 00 00.
 std::array<uint8_t, 3> EncodeBcdFreq(double f);
 void WriteBcdFreq(Image& image, int start, double f);
 // The value of the six nibbles read as "dd.dddd", without the 100 MHz offset; the digit scanner stops at
@@ -78,4 +79,6 @@ std::string ReadBcdDigits(const Image& image, int start);
 void WriteHexList(Image& image, int start, const std::string& text);
 
 // 1 when flag is set, else 0 (the form SetBit needs).
-inline int BoolToBit(bool flag) { return flag ? 1 : 0; }
+inline int BoolToBit(bool flag) {
+    return flag ? 1 : 0;
+}

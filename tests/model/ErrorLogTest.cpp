@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -109,6 +113,33 @@ TEST_F(ErrorLogTest, NoUsableFolderIsASilentNoOp) {
     EXPECT_NO_THROW(WriteErrLog("frmRadio102.PortInit", 8002, "D"));
     EXPECT_EQ(ReadAll(notAFolder), "binary");
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);  // program, .exe
+}
+
+TEST_F(ErrorLogTest, AnErrLogThatIsNoRegularFileIsNeverOpenedAndTheUserFolderIsUsed) {
+    const fs::path pipe = programFolder / "err.log";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    auto done = std::async(std::launch::async, [] { WriteErrLog("frmMain.SaveFileAs", 75, "E"); });
+    const bool finished = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!finished) {
+        // Let a writer stuck in opening the pipe go, so the test ends.
+        int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        done.wait();
+        ::close(reader);
+    }
+    EXPECT_TRUE(finished) << "the log blocked on a pipe";
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(ReadAll(userFolder / "err.log"), "2026-12-18,14:05:09:frmMain.SaveFileAs -> 75E\r\n");
+
+    // A pipe with a reader is refused as well: nothing is written into it.
+    int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    WriteErrLog("frmMain.SaveFileAs", 76, "F");
+    char buf[64];
+    EXPECT_LE(::read(reader, buf, sizeof buf), 0);
+    ::close(reader);
+    EXPECT_EQ(ReadAll(userFolder / "err.log"),
+              "2026-12-18,14:05:09:frmMain.SaveFileAs -> 75E\r\n"
+              "2026-12-18,14:05:09:frmMain.SaveFileAs -> 76F\r\n");
 }
 
 TEST_F(ErrorLogTest, UnsetFoldersMeanTheExecutablesFolder) {

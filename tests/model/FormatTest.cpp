@@ -5,15 +5,70 @@
 #include <cstdint>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/DecimalRound.h"
 #include "model/Format.h"
 #include "model/Lists.h"
 
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// ---- The rounding rule ----
+
+TEST(DecimalRounding, HalfAwayFromZeroOnFifteenSignificantDigits) {
+    struct Case {
+        double v;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {150.00625, 4, "150.0063"},  // held as 150.00624999999999..., still a tie
+        {150.01875, 4, "150.0188"},  // held as 150.01875000000001...
+        {150.03125, 4, "150.0313"},  // exact in binary
+        {150.00624999, 4, "150.0062"},
+        {150.0062500001, 4, "150.0063"},
+        {156.79999999999998, 4, "156.8000"},
+        {156.80000000000018, 3, "156.800"},
+        {156.0125, 3, "156.013"},
+        {0.00005, 4, "0.0001"},
+        {0.00004999, 4, "0.0000"},
+        {0.0005, 3, "0.001"},
+        {199.99995, 4, "200.0000"},  // the carry runs through every digit
+        {999.9996, 3, "1000.000"},
+        {2.5, 0, "3"},
+        {0.5, 0, "1"},
+        {1234.5, -2, "1235"},  // a negative count of places counts as none
+        {0.0, 4, "0.0000"},
+        {-150.00625, 4, "-150.0063"},  // away from zero below zero too
+        {-150.00624999, 4, "-150.0062"},
+        {-0.00005, 4, "-0.0001"},
+        {-0.00004, 4, "0.0000"},  // no sign on a rounded zero
+        {-0.0, 3, "0.000"},
+        {1e20, 2, "100000000000000000000.00"},
+        {1.23456789e-10, 12, "0.000000000123"},
+        {kNaN, 4, ""},
+        {kInf, 4, ""},
+        {-kInf, 4, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundDecimalHalfAway(c.v, c.decimals), c.text) << c.v;
+}
+
+TEST(DecimalRounding, UnitsOfTheLastPlace) {
+    EXPECT_EQ(RoundDecimalUnits(150.00625, 4), 1500063);
+    EXPECT_EQ(RoundDecimalUnits(150.01875, 4), 1500188);
+    EXPECT_EQ(RoundDecimalUnits(156.79999999999998, 4), 1568000);
+    EXPECT_EQ(RoundDecimalUnits(0.00005, 4), 1);
+    EXPECT_EQ(RoundDecimalUnits(-150.00625, 4), -1500063);
+    EXPECT_EQ(RoundDecimalUnits(-0.00004, 4), 0);
+    EXPECT_EQ(RoundDecimalUnits(1e15, 4), std::nullopt);  // beyond 64 bits
+    EXPECT_EQ(RoundDecimalUnits(kNaN, 4), std::nullopt);
+    EXPECT_EQ(RoundDecimalUnits(kInf, 0), std::nullopt);
+}
 
 // ---- Frequencies ----
 
@@ -38,8 +93,26 @@ TEST(FormatFreq, ThreeDecimalsWithThreeIntegerDigits) {
         {0.0004, "000.000"},
         {999.9996, "1000.000"},
         {1234.5, "1234.500"},
+        {150.0625, "150.063"},  // ties whatever their binary error
+        {150.1875, "150.188"},
+        {150.3125, "150.313"},
+        {0.0005, "000.001"},
+        {0.00005, "000.000"},
+        {199.9995, "200.000"},
+        {199.99949999, "199.999"},
+        {kInf, "---.---"},
     };
     for (const FreqTextCase& c : cases) EXPECT_EQ(FormatFreq3(c.f), c.text) << c.f;
+}
+
+TEST(FormatFreq, EveryThreeDecimalTieRoundsUp) {
+    // Each value half-way between two 1 kHz steps, as the double nearest to it.
+    for (int64_t k = 0; k < 400000; ++k) {
+        double f = static_cast<double>(2 * k + 1) / 2000.0;
+        std::string expected = std::to_string(1000000 + k + 1).substr(1);  // k + 1 thousandths
+        expected.insert(expected.size() - 3, ".");
+        ASSERT_EQ(FormatFreq3(f), expected) << f;
+    }
 }
 
 TEST(FormatFreq, HiddenFrequencyShowsDashes) {
@@ -50,10 +123,23 @@ TEST(FormatFreq, HiddenFrequencyShowsDashes) {
 
 TEST(FormatFreq, FourDecimalsAfterTheRasterRounding) {
     const FreqTextCase cases[] = {
-        {0.0, "---.----"},       {-3.0, "---.----"},    {156.0125, "156.0125"},  // 12.5 kHz raster: kept
+        {0.0, "---.----"},
+        {-3.0, "---.----"},
+        {156.0125, "156.0125"},  // 12.5 kHz raster: kept
         {150.0031, "150.0000"},  // off the raster: down to 5 kHz
-        {150.00625, "150.0050"}, {156.025, "156.0250"}, {158.97500000000068, "158.9750"},
+        {150.00625, "150.0050"},
+        {156.025, "156.0250"},
+        {158.97500000000068, "158.9750"},
         {99.995, "099.9950"},
+        {156.01245, "156.0125"},  // its four decimals lie on the 12.5 kHz raster:
+                                  // shown as stored
+        {150.00505, "150.0050"},  // 150.0051 is off the raster
+        {150.00495, "150.0050"},
+        {150.00625, "150.0050"},
+        {156.79999999999998, "156.8000"},
+        {0.00005, "000.0000"},
+        {199.99995, "200.0000"},
+        {kNaN, "---.----"},
     };
     for (const FreqTextCase& c : cases) EXPECT_EQ(FormatFreq4(c.f), c.text) << c.f;
 
@@ -70,16 +156,24 @@ TEST(FormatFreq, RoundFreqStepKeepsRasterValuesAndMovesOthersDown) {
         {156.0125, 156.0125},  // 12.5 kHz
         {156.025, 156.025},    // 5 kHz
         {156.80000000000018, 156.80000000000018},
-        {150.00005, 150.00005},  // within 50 Hz of the raster
+        {150.00004, 150.00004},  // within 50 Hz of the raster
+        {150.00005, 150.0},      // a tie: 150.0001, off the raster
         {150.0031, 150.0},
         {150.00625, 150.005},  // 6.25 kHz raster
         {150.0099, 150.005},
-        {150.00505, 150.00505},  // 1500050.5 units: halves to even give a raster value
+        {150.00505, 150.005},    // a tie: 150.0051, off the raster
+        {150.00495, 150.00495},  // a tie: 150.0050, on the raster
+        {156.01245, 156.01245},  // a tie: 156.0125
+        {156.79999999999998, 156.79999999999998},
+        {-150.0031, -150.005},
         {0.0, 0.0},
     };
     for (const Case& c : cases) EXPECT_NEAR(RoundFreqStep(c.f), c.expected, 1e-9) << c.f;
     EXPECT_EQ(RoundFreqStep(156.0125), 156.0125);
-    EXPECT_EQ(RoundFreqStep(150.00505), 150.00505);
+    EXPECT_EQ(RoundFreqStep(150.00495), 150.00495);
+    EXPECT_TRUE(std::isnan(RoundFreqStep(kNaN)));
+    EXPECT_EQ(RoundFreqStep(kInf), kInf);
+    EXPECT_EQ(RoundFreqStep(1e300), 1e300);  // beyond any count of 100 Hz: left as it is
 }
 
 TEST(FormatFreq, Step25k) {
@@ -89,6 +183,11 @@ TEST(FormatFreq, Step25k) {
     EXPECT_FALSE(IsStep25k(156.0125));
     EXPECT_FALSE(IsStep25k(156.005));
     EXPECT_FALSE(IsStep25k(kNaN));
+    EXPECT_FALSE(IsStep25k(kInf));
+    EXPECT_FALSE(IsStep25k(1e300));
+    EXPECT_TRUE(IsStep25k(156.02495));   // a tie: 156.0250
+    EXPECT_FALSE(IsStep25k(156.02505));  // a tie: 156.0251, as the image stores it
+    EXPECT_TRUE(IsStep25k(156.79999999999998));
 }
 
 // The texts never take a regional decimal separator, neither the C library's nor the C++ one's.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -252,6 +254,45 @@ TEST(BcdFrequency, Encoding) {
         {std::numeric_limits<double>::infinity(), {0, 0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(EncodeBcdFreq(c.f), c.bytes) << c.f;
+}
+
+TEST(BcdFrequency, TiesRoundHalfAwayFromZeroWhateverTheirBinaryError) {
+    struct Case {
+        double f;
+        std::array<uint8_t, 3> bytes;
+    };
+    const Case cases[] = {
+        {150.00625, {0x50, 0x00, 0x63}},  // held as 150.00624999999999...
+        {150.01875, {0x50, 0x01, 0x88}},  // held as 150.01875000000001...
+        {150.03125, {0x50, 0x03, 0x13}},  // exact in binary
+        {150.00624999, {0x50, 0x00, 0x62}},
+        {150.0062500001, {0x50, 0x00, 0x63}},
+        {156.79999999999998, {0x56, 0x80, 0x00}},  // built by repeated additions
+        {156.80000000000018, {0x56, 0x80, 0x00}},
+        {156.01245, {0x56, 0x01, 0x25}},
+        {100.00005, {0x00, 0x00, 0x01}},
+        {100.00004999, {0, 0, 0}},  // rounds to 100
+        {199.99994999, {0x99, 0x99, 0x99}},
+        {199.99995, {0, 0, 0}},  // rounds to 200
+        {0.00005, {0, 0, 0}},
+        {-150.00625, {0, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EncodeBcdFreq(c.f), c.bytes) << c.f;
+}
+
+TEST(BcdFrequency, EveryTieInTheBandRoundsUp) {
+    // Each value half-way between two 100 Hz steps, as the double nearest to it: k + 0.5 steps above
+    // 100 MHz stores k + 1 steps.
+    for (int k = 0; k < 999999; ++k) {
+        double f = static_cast<double>(2'000'000 + 2 * k + 1) / 20000.0;
+        int units = k + 1;
+        std::array<uint8_t, 3> expected{};
+        for (int i = 2; i >= 0; --i) {
+            expected[i] = static_cast<uint8_t>((units / 10 % 10) << 4 | units % 10);
+            units /= 100;
+        }
+        ASSERT_EQ(EncodeBcdFreq(f), expected) << k;
+    }
 }
 
 TEST(BcdFrequency, DecodingScansDigitsUpToTheFirstOtherNibble) {
