@@ -1,9 +1,10 @@
 #include "shell/Logo.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "platform/qt/Fonts.h"
 
 namespace {
 
@@ -138,12 +139,10 @@ QPixmap DrawLogo() {
     p.drawLine(34, 62, 34, 22);
     p.setPen(QPen(QColor(255, 210, 90), 2));
     for (int r = 8; r <= 20; r += 6) p.drawArc(QRectF(34 - r, 22 - r, 2 * r, 2 * r), 30 * 16, 120 * 16);
-    QFont big("Sans Serif", 24, QFont::Bold);
-    p.setFont(big);
+    p.setFont(DesignSansFont(24, true));
     p.setPen(Qt::white);
     p.drawText(QRect(64, 10, kLogoW - 72, 38), Qt::AlignLeft | Qt::AlignVCenter, "KM704");
-    QFont small("Sans Serif", 10);
-    p.setFont(small);
+    p.setFont(DesignSansFont(10));
     p.setPen(QColor(220, 235, 255));
     p.drawText(QRect(64, 46, kLogoW - 72, 20), Qt::AlignLeft | Qt::AlignVCenter, "KV510 Series");
     return pm;

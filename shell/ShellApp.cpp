@@ -11,6 +11,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/HelpService.h"
 #include "platform/Platform.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtHelpService.h"
 #include "platform/qt/QtPrompter.h"
@@ -23,6 +24,7 @@
 int RunMain(int argc, char** argv, const StartupOptions& options) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("KM704");
+    UseDesignDefaultFont();
 
     gDebugMode = false;
     std::string commandLine;

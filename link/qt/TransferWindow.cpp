@@ -14,6 +14,7 @@
 
 #include "model/State.h"
 #include "platform/Platform.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtSettingsStore.h"
 
@@ -73,9 +74,8 @@ QPixmap DrawHandheld(QSize size) {
     p.setBrush(QColor(170, 200, 150));
     p.drawRect(display);
     p.setPen(QColor(40, 60, 40));
-    QFont f = p.font();
+    QFont f = DesignSansFont(kDefaultFontPointSize, true);
     f.setPixelSize(std::max(6, static_cast<int>(display.height() * 0.6)));
-    f.setBold(true);
     p.setFont(f);
     p.drawText(display, Qt::AlignCenter, "16");
     // Speaker grille.
@@ -174,7 +174,7 @@ TransferWindow::TransferWindow(const TransferServices& services, RadioData& data
 
     lblmess_ = new QLabel(this);
     lblmess_->setObjectName("lblmess");
-    lblmess_->setFont(QFont("Arial", 9));
+    lblmess_->setFont(DesignSansFont(9));
     lblmess_->setTextFormat(Qt::PlainText);
     lblmess_->setWordWrap(true);
     lblmess_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

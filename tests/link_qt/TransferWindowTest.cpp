@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/State.h"
+#include "platform/qt/Fonts.h"
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/FakePrompter.h"
 #include "tools/fakeradio/FakeRadio.h"
@@ -305,6 +307,9 @@ TEST_F(TransferWindowTest, MonitorLineOnlyInTheServiceMode) {
 }
 
 TEST_F(TransferWindowTest, LayoutFollowsTheModeInPixels) {
+    // The text is measured: in a stand-in face it would wrap and stack differently.
+    if (const QString missing = MissingDesignFonts(); !missing.isEmpty())
+        GTEST_FAIL() << missing.toStdString();
     Prepare(5);
     struct Case {
         int mode;
@@ -339,7 +344,13 @@ TEST_F(TransferWindowTest, LayoutFollowsTheModeInPixels) {
               "2.On the radio, press and hold the [PRESET]+[DOWN]+[SQL] keys\n"
               "   while turning on.\n"
               "3.Press the [OK] button to start.");
-    EXPECT_GE(mess->height(), 4 * mess->fontMetrics().height()) << "grows with the text";
+    const QFontInfo face(mess->font());
+    EXPECT_EQ(face.family().toStdString(), kDesignSansFamily);
+    EXPECT_DOUBLE_EQ(face.pointSizeF(), 9.0);
+    EXPECT_FALSE(face.bold());
+    const int line = mess->fontMetrics().lineSpacing();
+    EXPECT_GE(mess->height(), 4 * line) << "grows with the text";
+    EXPECT_LT(mess->height(), 5 * line) << "no line wraps at this width";
     EXPECT_LE(mess->geometry().bottom(), 88) << "above the pictures";
 
     // The filled part moves inside the frame's inner area, which clips it.

@@ -1,12 +1,15 @@
 // The main window of new data as the user sees it: grabbed and saved under the build folder, and checked
-// for being drawn at all and for nothing being cut off.
+// for being drawn at all and for nothing being cut off, in the program's own fonts whatever else the machine
+// has.
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QStatusBar>
 #include <QTest>
 #include <set>
 
 #include "ShellTestSupport.h"
+#include "platform/qt/Fonts.h"
 
 class ScreenshotTest : public QObject {
     Q_OBJECT
@@ -24,6 +27,11 @@ class ScreenshotTest : public QObject {
     }
 
   private slots:
+    void initTestCase() {
+        if (const QString missing = MissingDesignFonts(); !missing.isEmpty()) QFAIL(qPrintable(missing));
+        UseDesignDefaultFont();  // as the program does at start-up
+    }
+
     void mainWindowOfNewData() {
         ShellHarness h;
         MainWindow& w = h.Start();
@@ -47,6 +55,9 @@ class ScreenshotTest : public QObject {
         // Tree and page area do not run into the status bar or each other.
         QVERIFY(InWindow(w, w.linData[1]).bottom() < InWindow(w, w.statusBar()).top());
         QVERIFY(InWindow(w, w.tvTreeView).right() < InWindow(w, w.pictData).left());
+        const QFontInfo treeFace(w.tvTreeView->font());
+        QCOMPARE(treeFace.family(), QString(kDesignSansFamily));
+        QVERIFY(treeFace.bold());
         // The tree shows its nodes, the General page its logo.
         QVERIFY(DistinctColours(image, InWindow(w, w.tvTreeView)) > 2);
         QVERIFY(DistinctColours(image, InWindow(w, w.pictLogo)) > 10);
