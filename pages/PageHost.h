@@ -1,0 +1,52 @@
+// What the pages need of the main window: the page panels, the selected tree node and its texts, the
+// status bar, the focus and the form-level flags. The main window implements it; page tests use a fake.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "pages/fields/Focus.h"
+
+namespace pages {
+
+// The page panels of the data area.
+enum class Panel { General, Usable, Common, DSC, ATIS, Grey, B, C, D, E, G };
+
+class PageHost {
+  public:
+    virtual ~PageHost() = default;
+
+    // The key of the selected tree node; "" when none is selected.
+    virtual std::string SelectedKey() const = 0;
+    // Node texts by 1-based node index (the order of adding); the group node indexes of "PU", "PI", "PC"
+    // and of the "LMRChannel" root, 0 for a group without a node.
+    virtual void SetNodeText(int nodeIndex, const std::string& text) = 0;
+    virtual void SetSelectedNodeText(const std::string& text) = 0;
+    virtual std::array<int, 4> GroupNodeIndex() const = 0;
+    // The settings tree built again from the records, then its group node texts: a channel group made
+    // usable or not gains or loses its branch.
+    virtual void RebuildTree() = 0;
+    // The group node texts follow the groups' status names.
+    virtual void UpdateGroupNodeText() = 0;
+    // Whether the settings tree has the keyboard focus.
+    virtual bool TreeHasFocus() const = 0;
+
+    // Every page panel disabled (and the DSC and ATIS tab strips hidden); the panels' order is kept.
+    virtual void DisableAllPanels() = 0;
+    virtual void BringToFront(Panel p) = 0;
+    virtual void SetPanelEnabled(Panel p, bool on) = 0;
+    // A panel's own enabled flag: the record of which page is shown.
+    virtual bool IsPanelEnabled(Panel p) const = 0;
+
+    // Status bar panel 1-3.
+    virtual void SetStatusText(int panel, const std::string& text) = 0;
+
+    // The page controls' focus.
+    virtual FocusModel& Focus() = 0;
+
+    // Form-level flags: unsaved edits; the focused checked text box was changed since it got the focus.
+    virtual bool& DataChanged() = 0;
+    virtual bool& FieldEdited() = 0;
+};
+
+}  // namespace pages

@@ -1,0 +1,188 @@
+// The enable rule: CH Enable on marine and LMR pages, the group boxes on EXP pages. The last channel of a
+// table that is on cannot be switched off; every accepted change is stored, shown and marked in the tree.
+#include <string>
+#include <string_view>
+
+#include "model/Format.h"
+#include "model/Rules.h"
+#include "model/State.h"
+#include "pages/channels/BusyScope.h"
+#include "pages/channels/ChannelPage.h"
+
+namespace pages {
+
+namespace {
+
+enum class KeyKind { None, Marine, Lmr, Exp };
+
+KeyKind KindOfKey(std::string_view key) {
+    const std::string_view prefix = key.substr(0, 2);
+    if (prefix == "PU" || prefix == "PI" || prefix == "PC") return KeyKind::Marine;
+    if (!key.empty() && key[0] == 'L') return KeyKind::Lmr;
+    if (!key.empty() && key[0] == 'E') return KeyKind::Exp;
+    return KeyKind::None;
+}
+
+std::vector<ChannelRec>* MarineTableOf(std::string_view key) {
+    const std::string_view prefix = key.substr(0, 2);
+    if (prefix == "PU") return &gChUsa;
+    if (prefix == "PI") return &gChInt;
+    if (prefix == "PC") return &gChCan;
+    return nullptr;
+}
+
+std::string EnableMark(bool flag) {
+    return flag ? "[Enable]" : "";
+}
+
+std::string MarineNodeText(const ChannelRec& rec) {
+    if (rec.Position < 0 || rec.Position >= kMarineSlots) return {};
+    return "CH" + gChannelPlan[rec.Position].Label + EnableMark(rec.Enable);
+}
+
+}  // namespace
+
+bool ChannelPage::IsLastEnabledChannel() const {
+    const std::string key = host_.SelectedKey();
+    const ChannelRec* rec = CurrentRecord();
+    if (!rec) return true;
+    switch (KindOfKey(key)) {
+        case KeyKind::Marine: {
+            for (const ChannelRec& other : *MarineTableOf(key)) {
+                if (&other != rec && other.Enable) return false;
+            }
+            return true;
+        }
+        case KeyKind::Lmr:
+        case KeyKind::Exp: {
+            const bool isLmr = KindOfKey(key) == KeyKind::Lmr;
+            const bool lmrUsable = gSetup.UsableGroup[3].Usable;
+            const bool expUsable = gSetup.ExpGroup.Usable;
+            for (int i = 1; i <= kExpChannels; ++i) {
+                const ChannelRec& other = gChExp[i];
+                const bool onInUsableList = other.Enable && (other.LmrExp ? lmrUsable : expUsable);
+                // The record itself keeps a channel on only from the other list.
+                if (onInUsableList && (&other != rec || other.LmrExp != isLmr)) return false;
+            }
+            return true;
+        }
+        case KeyKind::None:
+            break;
+    }
+    return true;
+}
+
+void ChannelPage::RefuseClear(CheckBox& box) {
+    {
+        ScopedBusy busy;
+        box.SetValue(1);
+        chkCEnable.SetValue(1);
+    }
+    // The page is shown again from the record, which keeps its state, its list and its groups.
+    const std::string key = host_.SelectedKey();
+    const bool showAgain = !host_.TreeHasFocus() && !inDisplayFinalStep_;
+    if (showAgain && KindOfKey(key) == KeyKind::Marine && CurrentRecord()) {
+        DispP_CH(*CurrentRecord());
+    } else if (showAgain && CurrentExpRecord()) {
+        DispExpChannelChild(key, KindOfKey(key) == KeyKind::Lmr);
+    } else {
+        // From the tree or a display's last step, or without a record: the page only follows the box.
+        EnableChannelFields(true);
+        chkCTXEnable_Click();
+    }
+}
+
+void ChannelPage::chkCEnable_Click() {
+    if (gBusy) return;
+    std::array<bool, 3> groupFlags{};
+    if (!chkCEnable.Ticked()) {
+        // Switching off keeps the record's groups.
+        if (const ChannelRec* exp = CurrentExpRecord()) groupFlags = exp->Group;
+        if (IsLastEnabledChannel()) {
+            RefuseClear(chkCEnable);
+            chkCEnable.SetFocus();
+            host_.DataChanged() = true;
+            return;
+        }
+    }
+    SetChannelEnable(chkCEnable.Ticked(), groupFlags);
+    chkCEnable.SetFocus();
+    host_.DataChanged() = true;
+}
+
+void ChannelPage::chkCGroup_Click(int index) {
+    if (gBusy || index < 0 || index > 2) return;
+    std::array<bool, 3> groupFlags{};
+    bool any = false;
+    for (int k = 0; k < 3; ++k) {
+        groupFlags[k] = chkCGroup[k].Ticked();
+        any = any || groupFlags[k];
+    }
+    if (!any && IsLastEnabledChannel()) {
+        RefuseClear(chkCGroup[index]);
+        chkCGroup[index].SetFocus();
+        host_.DataChanged() = true;
+        return;
+    }
+    {
+        ScopedBusy busy;
+        chkCEnable.SetValue(any ? 1 : 0);
+    }
+    SetChannelEnable(any, groupFlags);
+    chkCGroup[index].SetFocus();
+    host_.DataChanged() = true;
+}
+
+void ChannelPage::SetChannelEnable(bool enabled, const std::array<bool, 3>& groupFlags) {
+    EnableChannelFields(enabled);
+    chkCTXEnable_Click();
+    // From the tree, or as a display's last step, the page only follows the record.
+    if (host_.TreeHasFocus() || inDisplayFinalStep_) return;
+
+    const std::string key = host_.SelectedKey();
+    ChannelRec* rec = CurrentRecord();
+    if (!rec) return;
+    const bool on = chkCEnable.Ticked();
+    const int lmrRoot = host_.GroupNodeIndex()[3];
+    switch (KindOfKey(key)) {
+        case KeyKind::Marine:
+            rec->Enable = on;
+            ClearGroupFlags(*rec);
+            DispP_CH(*rec);
+            if (std::string text = MarineNodeText(*rec); !text.empty()) host_.SetSelectedNodeText(text);
+            break;
+        case KeyKind::Lmr: {
+            const int n = static_cast<int>(rec - &gChExp[0]);
+            rec->Enable = on;
+            if (rec->Enable) rec->LmrExp = true;
+            const bool shownHere = gModelType == 5 ? rec->LmrExp : rec->Enable;
+            SetGroupFlags(*rec, groupFlags);
+            DispExpChannelChild(key, true);
+            host_.SetSelectedNodeText(GetStrExpLmr(true) + std::to_string(n) +
+                                      EnableMark(rec->Enable && shownHere));
+            if (gSetup.ExpGroup.Usable && lmrRoot > 0) {
+                host_.SetNodeText(lmrRoot + kExpChannels + 1 + n,
+                                  "EXP" + std::to_string(n) + EnableMark(rec->Enable && !shownHere));
+            }
+            break;
+        }
+        case KeyKind::Exp: {
+            const int n = static_cast<int>(rec - &gChExp[0]);
+            rec->Enable = on;
+            if (rec->Enable) rec->LmrExp = false;
+            SetGroupFlags(*rec, groupFlags);
+            const bool shownHere = gModelType == 5 ? !rec->LmrExp : rec->Enable;
+            DispExpChannelChild(key, false);
+            host_.SetSelectedNodeText("EXP" + std::to_string(n) + EnableMark(rec->Enable && shownHere));
+            if (gSetup.UsableGroup[3].Usable && lmrRoot > 0) {
+                host_.SetNodeText(lmrRoot + n, GetStrExpLmr(true) + std::to_string(n) +
+                                                   EnableMark(rec->Enable && !shownHere));
+            }
+            break;
+        }
+        case KeyKind::None:
+            break;
+    }
+}
+
+}  // namespace pages

@@ -1,0 +1,140 @@
+// The LMR/EXP channel display and the Wide/Narrow lock.
+#include <string_view>
+
+#include "model/Format.h"
+#include "model/ImageBits.h"
+#include "model/Narrowband.h"
+#include "model/Rules.h"
+#include "model/State.h"
+#include "pages/channels/BusyScope.h"
+#include "pages/channels/ChannelPage.h"
+#include "platform/Platform.h"
+
+namespace pages {
+
+namespace {
+
+// The record number of a key such as "L 7": leading blanks skipped, digits up to the first other
+// character; 0 when there are none.
+int KeyNumber(std::string_view text) {
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0;
+    long n = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        n = n * 10 + (text[i] - '0');
+        if (n > 1000000) return 0;  // far outside any table
+    }
+    return static_cast<int>(n);
+}
+
+bool IsUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The first / last n characters (not bytes) of text.
+std::string LeftChars(std::string_view text, int n) {
+    size_t i = 0;
+    for (int count = 0; i < text.size(); ++i) {
+        if (!IsUtf8Continuation(text[i]) && count++ == n) break;
+    }
+    return std::string(text.substr(0, i));
+}
+
+std::string RightChars(std::string_view text, int n) {
+    size_t i = text.size();
+    for (int count = 0; i > 0 && count < n;) {
+        --i;
+        if (!IsUtf8Continuation(text[i])) ++count;
+    }
+    return std::string(text.substr(i));
+}
+
+// The list position of a stored value whose list holds the value at its own position; none (-1) for a
+// value the list does not hold, so that nothing wrong is shown and nothing is stored over it.
+int PositionOfValue(const ComboBox& combo, int value) {
+    const auto& items = combo.Items();
+    if (value < 0 || value >= static_cast<int>(items.size())) return -1;
+    return items[value].itemData == value ? value : -1;
+}
+
+// The scrambler list entry of a Scramble value; none for a value with bits beyond the switch and code.
+int ScramblePosition(const ComboBox& combo, int code) {
+    if (code < 0 || code > 7) return -1;
+    const int position = ScrambleListIndex(code);
+    return position < combo.ListCount() ? position : -1;
+}
+
+bool HasToneBlock(int model) {
+    return model == 2 || model == 4 || model == 5 || model == 6;
+}
+
+}  // namespace
+
+void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
+    ShowChannelGroupChecks(!isLmr);
+    SizeControlspictC(true);
+
+    const int n = KeyNumber(std::string_view(key).substr(key.empty() ? 0 : 1));
+    if (n < 1 || n > kExpChannels) return;
+    ChannelRec& rec = gChExp[n];
+    {
+        ScopedBusy busy;
+
+        txtCN[0].SetMaxLength(2);
+        txtCN[0].SetText(ToRadioCase(LeftChars(rec.CHDisplayL, 2)));
+        txtCN[1].SetText(ToRadioCase(RightChars(rec.CHDisplayR, 2)));
+        txtCN[0].SetHelpContext(2501);
+        txtCN[1].SetHelpContext(2501);
+        // The page shows the frequencies on the raster, and the records then hold what is shown.
+        if (rec.Rxfreq > 0) rec.Rxfreq = RoundFreqStep(rec.Rxfreq);
+        if (rec.Txfreq > 0) rec.Txfreq = RoundFreqStep(rec.Txfreq);
+        txtCRF.SetText(FormatFreq4(rec.Rxfreq));
+        txtCRF.SetHelpContext(2502);
+        txtCTF.SetText(FormatFreq4(rec.Txfreq));
+        txtCTF.SetHelpContext(2503);
+
+        // Model index 5 keeps each record in one of the two lists; in the other it shows as unused.
+        const bool otherList = gModelType == 5 && isLmr != rec.LmrExp;
+        chkCEnable.SetValue(!otherList && IsExpRecInUse(rec) ? 1 : 0);
+        for (int k = 0; k < 3; ++k) chkCGroup[k].SetValue(!otherList && rec.Group[k] ? 1 : 0);
+
+        chkCEnable.SetHelpContext(2500);
+        chkCTXEnable.SetValue(rec.TxEnable ? 1 : 0);
+        chkCTXOnly.SetValue(rec.LowPower ? 1 : 0);
+        chkCTXPower.SetValue(rec.PowUp ? 1 : 0);
+        chkCScan.SetValue(rec.ScanMemory ? 1 : 0);
+        cmbScramble.SetListIndex(ScramblePosition(cmbScramble, rec.Scramble));
+        txtCTag.SetText(rec.ChTag);
+
+        if (HasToneBlock(gModelType)) {
+            optCWide[rec.Narrow ? 1 : 0].SetValue(true);
+            cmbCTCSS[0].SetListIndex(PositionOfValue(cmbCTCSS[0], rec.TxCTCSS));
+            cmbCTCSS[1].SetListIndex(PositionOfValue(cmbCTCSS[1], rec.RxCTCSS));
+            cmbDCS[0].SetListIndex(PositionOfValue(cmbDCS[0], rec.TxDCS));
+            cmbDCS[1].SetListIndex(PositionOfValue(cmbDCS[1], rec.RxDCS));
+            chkComp.SetValue(rec.RxComp ? 1 : 0);
+        }
+    }
+
+    host_.DisableAllPanels();
+    host_.BringToFront(Panel::C);
+    host_.SetPanelEnabled(Panel::C, true);
+
+    EnableChannelControls(chkCEnable.Ticked());
+    if (GetBit(gImage[rulesaddr::kDestination], 5) == 0) {
+        cmbScramble.SetEnabled(false);
+        lblCScramble.SetEnabled(false);
+    }
+    if (gModelType == 5 && GetNarrowRuleState(rec, gModelType, TheClock().Today()) == 2) LockWideNarrow();
+    // The COMP box follows the receive code just shown.
+    cmbDCS_Click(1);
+}
+
+void ChannelPage::LockWideNarrow() {
+    optCWide[0].SetEnabled(false);
+    optCWide[1].SetEnabled(false);
+    optCWide[0].SetValue(false);
+    optCWide[1].SetValue(true);
+}
+
+}  // namespace pages

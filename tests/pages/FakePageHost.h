@@ -1,0 +1,52 @@
+// A main window for page tests: the selected key, node texts, panels, status texts and flags are plain
+// values the test sets and reads.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "pages/PageHost.h"
+
+namespace pages {
+
+class FakePageHost : public PageHost {
+  public:
+    std::string selectedKey;
+    std::map<int, std::string> nodeTexts;  // by node index
+    std::string selectedNodeText;
+    std::array<int, 4> groupNodeIndex{};
+    int rebuildTreeCount = 0;
+    int updateGroupNodeTextCount = 0;
+    bool treeHasFocus = false;
+    std::map<Panel, bool> enabled;
+    Panel front = Panel::General;
+    int disableAllCount = 0;
+    std::map<int, std::string> status;
+    FocusModel focus;
+    bool dataChanged = false;
+    bool fieldEdited = false;
+
+    std::string SelectedKey() const override { return selectedKey; }
+    void SetNodeText(int nodeIndex, const std::string& text) override { nodeTexts[nodeIndex] = text; }
+    void SetSelectedNodeText(const std::string& text) override { selectedNodeText = text; }
+    std::array<int, 4> GroupNodeIndex() const override { return groupNodeIndex; }
+    void RebuildTree() override { ++rebuildTreeCount; }
+    void UpdateGroupNodeText() override { ++updateGroupNodeTextCount; }
+    bool TreeHasFocus() const override { return treeHasFocus; }
+    void DisableAllPanels() override {
+        ++disableAllCount;
+        for (auto& [p, on] : enabled) on = false;
+    }
+    void BringToFront(Panel p) override { front = p; }
+    void SetPanelEnabled(Panel p, bool on) override { enabled[p] = on; }
+    bool IsPanelEnabled(Panel p) const override {
+        auto it = enabled.find(p);
+        return it != enabled.end() && it->second;
+    }
+    void SetStatusText(int panel, const std::string& text) override { status[panel] = text; }
+    FocusModel& Focus() override { return focus; }
+    bool& DataChanged() override { return dataChanged; }
+    bool& FieldEdited() override { return fieldEdited; }
+};
+
+}  // namespace pages

@@ -1,0 +1,102 @@
+// A channel page on the new data of one model, with a fake main window and clock, for the tests of the
+// marine channels, the enable rule and the power fields.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/NewData.h"
+#include "model/Plans.h"
+#include "model/Rules.h"
+#include "model/State.h"
+#include "pages/channels/ChannelPage.h"
+#include "platform/Platform.h"
+#include "platform/testing/FakeClock.h"
+#include "platform/testing/FakePrompter.h"
+#include "tests/pages/FakePageHost.h"
+
+namespace pages {
+
+// The marine slots of channel 16 and of the simplex channel 01A.
+constexpr int kSlot16 = 32;
+constexpr int kSlot01A = 3;
+
+class MarinePageFixture : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        InstallPrompter(nullptr);
+        InstallClock(nullptr);
+    }
+
+    // New data of the model, the page built and initialised as a new data set does it.
+    void StartModel(int model) {
+        page.reset();
+        host = FakePageHost{};
+        ResetProgramState();
+        InitChannelPlan();
+        LoadWxPlan();
+        InstallClock(&clock);
+        InstallPrompter(&prompter);
+        gModelType = model;
+        BuildNewData(gData, model, BandExpansionCodes{}, clock.Today());
+        SetDestinationBits(gImage, 1);
+        page = std::make_unique<ChannelPage>(host);
+        host.focus.Attach(page->pictC);
+        gBusy = true;
+        page->InitChannelPanel();
+        gBusy = false;
+        host.dataChanged = false;
+        UpdateNodeIndexes();
+    }
+
+    // The group node indexes as the tree numbers its nodes: General, its two children, Program, each
+    // usable marine group with its 240 channels, Weather, then the LMR root with its 40 channels.
+    void UpdateNodeIndexes() {
+        host.groupNodeIndex = {};
+        int count = 4;
+        for (int g = 0; g < 3; ++g) {
+            if (!gSetup.UsableGroup[g].Usable) continue;
+            host.groupNodeIndex[g] = count + 1;
+            count += 1 + kMarineSlots;
+        }
+        count += 1;
+        if (gSetup.UsableGroup[3].Usable) host.groupNodeIndex[3] = count + 1;
+    }
+
+    // Only the given slots of table enabled.
+    static void EnableOnly(std::vector<ChannelRec>& table, std::initializer_list<int> slots) {
+        for (ChannelRec& rec : table) rec.Enable = false;
+        for (int slot : slots) table[slot].Enable = true;
+    }
+
+    // The marine channel selected in the tree and shown as the page dispatch does: the tree has the
+    // focus while the page is filled, and the data-changed flag is kept.
+    void ShowMarine(const std::string& prefix, int slot) {
+        host.selectedKey = prefix + " " + std::to_string(slot);
+        std::vector<ChannelRec>& table = prefix == "PU" ? gChUsa : prefix == "PI" ? gChInt : gChCan;
+        host.treeHasFocus = true;
+        const bool saved = host.dataChanged;
+        page->DispP_CH(table[slot]);
+        host.dataChanged = saved;
+        host.treeHasFocus = false;
+    }
+
+    // The user clicks a check box: it takes the focus and toggles.
+    void Click(CheckBox& box) {
+        host.focus.MoveTo(box);
+        box.SetValue(box.Ticked() ? 0 : 1);
+    }
+
+    FakePageHost host;
+    FakePrompter prompter;
+    FakeClock clock;
+    std::unique_ptr<ChannelPage> page;
+};
+
+// Runs a fixture test body for every model index.
+class MarinePageEveryModel : public MarinePageFixture, public ::testing::WithParamInterface<int> {};
+
+}  // namespace pages
