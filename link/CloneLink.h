@@ -39,6 +39,10 @@ constexpr int kAck = 10;
 // Longest block on the port between two polls of a wait.
 constexpr int kPollSliceMs = 20;
 
+// Longest line of the radio that is taken in (CR LF included); the protocol's lines have a few dozen
+// characters. A longer one ends its read with linkcode::kOther.
+constexpr int kLongestLine = 256;
+
 // Copies of whole arrays: every index of dest (CopyByteArray), or every index from 2 on (StoreReadImage),
 // as far as both arrays reach.
 void CopyByteArray(std::span<uint8_t> dest, std::span<const uint8_t> src);
@@ -108,6 +112,10 @@ class CloneLink {
     bool PollByte(uint8_t& b);
     // Blocks until input or the end of a slice, never past the deadline by more than a millisecond.
     void WaitSlice(int64_t deadline);
+    // A lost line (hang-up, read error) is a failure of the port at once.
+    void CheckLine();
+    // Takes in and drops what arrives until the line has been quiet for a while.
+    void DrainInput();
     int64_t DeadlineAfter(int limitSec);
     bool Expired(int64_t deadline);
     void Transmit(std::span<const uint8_t> bytes);
@@ -136,10 +144,11 @@ class CloneLink {
     RadioData& data_;
     int model_;
     std::string caption_;
+    bool echoOk_ = false;  // the last transmission came back whole as echo
 };
 
-// Thrown by the primitives when the port fails under them (written to in vain, or reporting bytes it
-// does not give); the operations catch it.
+// Thrown by the primitives when the port fails under them (written to in vain, reporting bytes it does
+// not give, or its line lost); the operations catch it.
 struct PortFailure {
     int number;
     std::string description;

@@ -23,6 +23,8 @@ bool CloneLink::SyncCmdSY() {
         int tries = gRetryCount;
         do {
             ShowMonitor("sending '#CMDSY'...(" + std::to_string(pass) + ")");
+            // A stale byte (the CR LF after a radio's "ERROR") would fail the echo check of every try.
+            FlushInput();
             SendLine(linkword::kCmdSy);
             int code = WaitCmdOK();
             if (code == linkcode::kOk) {
@@ -99,7 +101,10 @@ bool CloneLink::StartSyncSteps() {
         return false;
     }
     clock_.SleepMs(kPauseAfterReopenMs);
-    return SyncCmdSY();
+    if (SyncCmdSY()) return true;
+    // Without a box a failed synchronisation would look like nothing at all happened.
+    if (!gAbortFlag) Box("Communication Error!!", caption_, MsgIcon::Critical);
+    return false;
 }
 
 bool CloneLink::CheckRadioStatus() {
@@ -145,6 +150,8 @@ bool CloneLink::CheckRadioStatusSteps() {
                 Box("cancel!!", caption_, MsgIcon::Critical);
             } else if (code == linkcode::kTimeOut) {
                 Box("time out!!", caption_, MsgIcon::Critical);
+            } else if (code != linkcode::kOk) {
+                // a line longer than any status line: not ready
             } else if (!VerifyChecksum(head + rest)) {
                 SendLine(linkword::kCmdSm);
             } else {

@@ -10,6 +10,13 @@ namespace {
 constexpr int kPauseBeforeSendMs = 10;
 constexpr int kPortWriteFailed = 1001;
 constexpr int kPortReadFailed = 1002;
+// After a Cancel the echo of bytes already on the line still comes back; the rest of a frame needs a few
+// dozen milliseconds at 9600 baud.
+constexpr int kEchoAfterCancelMs = 500;
+// Before CAN: the radio has said all it will say about the request in progress once the line has been
+// quiet this long; the whole wait never takes longer than the drain limit.
+constexpr int kQuietLineMs = 200;
+constexpr int kDrainLimitMs = 2000;
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -115,9 +122,16 @@ void CloneLink::FlushInput() {
 
 // ---- Polling
 
+void CloneLink::CheckLine() {
+    if (port_.LineLost()) throw PortFailure{kPortReadFailed, "Serial port read failed"};
+}
+
 bool CloneLink::PollByte(uint8_t& b) {
     ui_.Yield();
-    if (port_.BytesWaiting() <= 0) return false;
+    if (port_.BytesWaiting() <= 0) {
+        CheckLine();
+        return false;
+    }
     if (port_.Read(&b, 1) != 1) throw PortFailure{kPortReadFailed, "Serial port read failed"};
     return true;
 }
@@ -125,6 +139,26 @@ bool CloneLink::PollByte(uint8_t& b) {
 void CloneLink::WaitSlice(int64_t deadline) {
     int64_t left = deadline - clock_.NowMs() + 1;
     port_.WaitForInput(static_cast<int>(std::clamp<int64_t>(left, 1, kPollSliceMs)));
+    CheckLine();
+}
+
+void CloneLink::DrainInput() {
+    const int64_t end = clock_.NowMs() + kDrainLimitMs;
+    int64_t quietUntil = clock_.NowMs() + kQuietLineMs;
+    for (;;) {
+        ui_.Yield();
+        if (port_.BytesWaiting() > 0) {
+            uint8_t buf[256];
+            if (port_.Read(buf, sizeof buf) <= 0)
+                throw PortFailure{kPortReadFailed, "Serial port read failed"};
+            quietUntil = clock_.NowMs() + kQuietLineMs;
+        } else {
+            CheckLine();
+        }
+        const int64_t until = std::min(quietUntil, end);
+        if (Expired(until)) return;
+        WaitSlice(until);
+    }
 }
 
 int64_t CloneLink::DeadlineAfter(int limitSec) {
@@ -148,7 +182,9 @@ void CloneLink::Transmit(std::span<const uint8_t> bytes) {
 void CloneLink::WaitEcho(std::span<const uint8_t> sent) {
     gErrorFlag = true;
     gAbortFlag = false;
-    const int64_t deadline = DeadlineAfter(linklimit::kEcho);
+    echoOk_ = false;
+    int64_t deadline = DeadlineAfter(linklimit::kEcho);
+    bool cancelSeen = false;
     size_t echoed = 0;
     for (;;) {
         uint8_t b = 0;
@@ -157,9 +193,16 @@ void CloneLink::WaitEcho(std::span<const uint8_t> sent) {
             if (echoed >= sent.size() || b != sent[echoed]) return;
             ++echoed;
         }
-        if (gAbortFlag || Expired(deadline)) return;
+        if (gAbortFlag && !cancelSeen) {
+            // The bytes are on the line: their echo is still taken in, so that a Cancel is not taken for a
+            // failed transmission and its rest does not disturb what follows. The flag stays set.
+            cancelSeen = true;
+            deadline = std::min(deadline, clock_.NowMs() + kEchoAfterCancelMs);
+        }
+        if (Expired(deadline)) return;
         if (echoed == sent.size()) {
             gErrorFlag = false;
+            echoOk_ = true;
             return;
         }
         if (!got) WaitSlice(deadline);
@@ -192,6 +235,8 @@ void CloneLink::SendWriteRequest(uint32_t address, uint16_t length) {
 }
 
 void CloneLink::SendCancel() {
+    // The rest of an answer still arriving would otherwise be taken for the echo of CAN.
+    DrainInput();
     FlushInput();
     SendByte(linkword::kCan);
     WaitByte(linkword::kAck, linklimit::kAck);
@@ -238,10 +283,12 @@ int CloneLink::ReadToCrLf(int limitSec, std::string& line) {
     line.clear();
     const int64_t deadline = DeadlineAfter(limitSec);
     bool crSeen = false;
+    int taken = 0;
     for (;;) {
         uint8_t b = 0;
         bool got = PollByte(b);
         bool lfSeen = false;
+        if (got && ++taken > kLongestLine) return linkcode::kOther;
         if (got) {
             if (!crSeen) {
                 if (b == linkword::kCr) {
@@ -264,10 +311,12 @@ int CloneLink::ReadReplyLine(int limitSec, std::string& line) {
     line.clear();
     const int64_t deadline = DeadlineAfter(limitSec);
     bool crSeen = false;
+    int taken = 0;
     for (;;) {
         uint8_t b = 0;
         bool got = PollByte(b);
         int after = 0;  // 0 nothing decided, 1 LF after CR, -1 another byte after CR
+        if (got && ++taken > kLongestLine) return linkcode::kOther;
         if (got) {
             if (crSeen) {
                 after = b == linkword::kLf ? 1 : -1;
@@ -289,7 +338,9 @@ int CloneLink::WaitCmdOK() {
     std::string text;
     int code = ReadChars(6, linklimit::kHead, text);
     if (code != linkcode::kOk) return code;
-    if (text != linkword::kCmdOk || !WaitCrLf()) return linkcode::kOther;
+    if (text != linkword::kCmdOk) return linkcode::kOther;
+    // A Cancel between "#CMDOK" and its CR LF is a Cancel, not a broken reply.
+    if (!WaitCrLf()) return gAbortFlag ? linkcode::kCancelled : linkcode::kOther;
     gErrorFlag = false;
     return linkcode::kOk;
 }

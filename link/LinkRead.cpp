@@ -22,10 +22,11 @@ int WordBE(std::span<const uint8_t> bytes, int address) {
 
 void CloneLink::HandlePortFailure(const char* location, int number, const std::string& description) {
     WriteErrLog(location, number, description);
+    // Closed before the box: a hung-up port left open keeps the event loop of the box busy with it.
+    PortClose();
     std::string num = number >= 0 ? " " + std::to_string(number) : std::to_string(number);
     Box(num + "\r\r" + description, kPortComponent, MsgIcon::Critical);
     gAbortFlag = true;
-    PortClose();
 }
 
 // ---- Model check
@@ -131,6 +132,9 @@ void CloneLink::ReadBlock(std::span<uint8_t> dest, int address, int length) {
         code = WaitCmdOK();
         if (code == linkcode::kOk) {
             if (!ReceiveData(dest, address, length)) gErrorFlag = true;
+            // A Cancel in the data answer ends the block as one in the wait for "#CMDOK" does: the outcome
+            // is that of the last transmission's echo.
+            if (gAbortFlag) gErrorFlag = !echoOk_;
             return;
         }
         if (code == linkcode::kCancelled) return;  // gErrorFlag stays as the echo check left it

@@ -5,7 +5,7 @@
 #include <string>
 
 class SerialPort {
-public:
+  public:
     virtual ~SerialPort() = default;
     // Opens port number n at 9600 baud, no parity, 8 data bits, 1 stop bit, no flow control. On failure
     // gives false with an error number and its description.
@@ -23,4 +23,8 @@ public:
     virtual void SetRts(bool on) = 0;
     // Blocks until a byte is waiting or timeoutMs passed, whichever comes first; true when bytes wait.
     virtual bool WaitForInput(int timeoutMs) = 0;
+    // True once the line is gone while the port is open (the device hung up, as a pulled USB adapter or
+    // the closed other end of a pseudo-terminal does, or reading from it failed): nothing can arrive any
+    // more. Found by BytesWaiting and WaitForInput; cleared by Close.
+    virtual bool LineLost() const { return false; }
 };

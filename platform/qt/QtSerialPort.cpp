@@ -1,6 +1,5 @@
 #include "platform/qt/QtSerialPort.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +26,7 @@ int ErrnoOf(QSerialPort::SerialPortError e) {
         case QSerialPort::OpenError:
             return EBUSY;
         case QSerialPort::UnsupportedOperationError:
-            return ENOTSUP;
+            return ENOTTY;  // at opening: the device has no terminal settings
         case QSerialPort::TimeoutError:
             return ETIMEDOUT;
         case QSerialPort::NotOpenError:
@@ -44,29 +43,22 @@ void SetError(int& errorNumber, std::string& errorText, int number, const std::s
 
 }  // namespace
 
-bool CheckTerminalDevice(const std::string& path, int& errorNumber, std::string& errorText) {
-    // O_NONBLOCK: a modem device without carrier must not hang here; O_NOCTTY: never become our terminal.
-    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+bool CheckCharacterDevice(const std::string& path, int& errorNumber, std::string& errorText) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
         int e = errno;
         SetError(errorNumber, errorText, e, path + ": " + std::strerror(e));
         return false;
     }
-    struct stat st {};
-    bool ok = true;
-    if (::fstat(fd, &st) != 0) {
-        int e = errno;
-        SetError(errorNumber, errorText, e, path + ": " + std::strerror(e));
-        ok = false;
-    } else if (!S_ISCHR(st.st_mode)) {
-        SetError(errorNumber, errorText, ENOTTY, path + ": not a character device");
-        ok = false;
-    } else if (!::isatty(fd)) {
-        SetError(errorNumber, errorText, ENOTTY, path + ": not a terminal device");
-        ok = false;
+    if (S_ISDIR(st.st_mode)) {
+        SetError(errorNumber, errorText, EISDIR, path + ": " + std::strerror(EISDIR));
+        return false;
     }
-    ::close(fd);
-    return ok;
+    if (!S_ISCHR(st.st_mode)) {
+        SetError(errorNumber, errorText, ENOTTY, path + ": not a character device");
+        return false;
+    }
+    return true;
 }
 
 QtSerialPort::QtSerialPort(SettingsStore* store) : store_(store) {}
@@ -89,7 +81,7 @@ bool QtSerialPort::OpenDevice(const std::string& path, int& errorNumber, std::st
         SetError(errorNumber, errorText, EBUSY, "serial port already open");
         return false;
     }
-    if (!CheckTerminalDevice(path, errorNumber, errorText)) return false;
+    if (!CheckCharacterDevice(path, errorNumber, errorText)) return false;
     port_.setPortName(QString::fromStdString(path));
     port_.setBaudRate(QSerialPort::Baud9600);
     port_.setDataBits(QSerialPort::Data8);
@@ -102,6 +94,15 @@ bool QtSerialPort::OpenDevice(const std::string& path, int& errorNumber, std::st
         port_.clearError();
         return false;
     }
+    // The terminal check on the descriptor Qt keeps: a separate open and close of a real port would
+    // drop DTR and RTS, which powers some cables down.
+    if (!::isatty(port_.handle())) {
+        port_.close();
+        port_.clearError();
+        SetError(errorNumber, errorText, ENOTTY, path + ": not a terminal device");
+        return false;
+    }
+    lineLost_ = false;
     devicePath_ = path;
     return true;
 }
@@ -112,6 +113,7 @@ void QtSerialPort::Close() {
     SetRts(true);
     port_.close();
     port_.clearError();
+    lineLost_ = false;
     devicePath_.clear();
 }
 
@@ -156,6 +158,10 @@ int QtSerialPort::Read(uint8_t* buffer, int max) {
     if (!port_.isOpen() || max <= 0) return 0;
     if (port_.bytesAvailable() == 0) WaitForInput(0);
     qint64 n = port_.read(reinterpret_cast<char*>(buffer), max);
+    if (n < 0) {
+        lineLost_ = true;
+        port_.clearError();
+    }
     return n > 0 ? static_cast<int>(n) : 0;
 }
 
@@ -187,28 +193,36 @@ bool QtSerialPort::WaitForInput(int timeoutMs) {
     if (!port_.isOpen()) return false;
     if (port_.bytesAvailable() > 0) return true;
     if (timeoutMs < 0) timeoutMs = 0;
-    // Wait on the descriptor first: a line that hung up (adapter unplugged, other end of a pseudo-terminal
-    // closed) reports readiness without data forever, and Qt's own wait would spin on it.
-    auto start = std::chrono::steady_clock::now();
-    pollfd p{port_.handle(), POLLIN, 0};
-    int r;
-    for (;;) {
-        int left = timeoutMs - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                    std::chrono::steady_clock::now() - start)
-                                                    .count());
-        r = ::poll(&p, 1, left > 0 ? left : 0);
-        if (r >= 0 || errno != EINTR) break;
+    const auto start = std::chrono::steady_clock::now();
+    if (!lineLost_) {
+        // Wait on the descriptor first: a line that hung up reports readiness without data forever, and
+        // Qt's own wait would spin on it.
+        pollfd p{port_.handle(), POLLIN, 0};
+        int r;
+        for (;;) {
+            int left = timeoutMs - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::steady_clock::now() - start)
+                                                        .count());
+            r = ::poll(&p, 1, left > 0 ? left : 0);
+            if (r >= 0 || errno != EINTR) break;
+        }
+        if (r < 0) lineLost_ = true;
+        if (r > 0 && (p.revents & POLLIN)) {
+            // Takes what is there into Qt's buffer; bytes that came before a hang-up are still given.
+            if (!port_.waitForReadyRead(0)) {
+                const QSerialPort::SerialPortError e = port_.error();
+                if (e == QSerialPort::ReadError || e == QSerialPort::ResourceError) lineLost_ = true;
+                if (e != QSerialPort::NoError) port_.clearError();
+            }
+            if (port_.bytesAvailable() > 0) return true;
+        }
+        if (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) lineLost_ = true;
+        if (!lineLost_ && r <= 0) return false;
     }
-    if (r > 0 && (p.revents & POLLIN)) {
-        // Takes what is there into Qt's buffer.
-        if (!port_.waitForReadyRead(0) && port_.error() != QSerialPort::NoError) port_.clearError();
-        if (port_.bytesAvailable() > 0) return true;
-    }
-    if (r > 0) {
-        // Ready without data (hang-up or error): nothing can arrive. Let the slice pass rather than spin.
-        auto elapsed = std::chrono::steady_clock::now() - start;
-        auto slice = std::chrono::milliseconds(timeoutMs);
-        if (elapsed < slice) std::this_thread::sleep_for(slice - elapsed);
-    }
+    // Ready without data, or a lost line: nothing can arrive. Let the slice pass, so that a caller that
+    // polls again at once does not spin.
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    auto slice = std::chrono::milliseconds(timeoutMs);
+    if (elapsed < slice) std::this_thread::sleep_for(slice - elapsed);
     return false;
 }

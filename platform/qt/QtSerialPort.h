@@ -1,6 +1,6 @@
 // The radio link's serial port on Qt Serial Port: 9600 baud, 8 data bits, no parity, 1 stop bit, no flow
 // control. A port number becomes a device by PortDevicePath (table or per-user override); only character
-// devices that are terminals are opened.
+// devices that are terminals are opened, and each is opened once.
 #pragma once
 
 #include <QSerialPort>
@@ -29,6 +29,7 @@ class QtSerialPort : public SerialPort {
     void SetDtr(bool on) override;
     void SetRts(bool on) override;
     bool WaitForInput(int timeoutMs) override;
+    bool LineLost() const override { return lineLost_; }
 
     // Opens a device path directly, with the same checks as Open.
     bool OpenDevice(const std::string& path, int& errorNumber, std::string& errorText);
@@ -39,8 +40,9 @@ class QtSerialPort : public SerialPort {
     SettingsStore* store_;
     QSerialPort port_;
     std::string devicePath_;
+    bool lineLost_ = false;
 };
 
-// Checks that path names a character device that is a terminal. On failure gives false with an errno
+// Checks, without opening it, that path names a character device. On failure gives false with an errno
 // value and a text naming the path.
-bool CheckTerminalDevice(const std::string& path, int& errorNumber, std::string& errorText);
+bool CheckCharacterDevice(const std::string& path, int& errorNumber, std::string& errorText);

@@ -93,6 +93,34 @@ TEST_F(Connection, CancelDuringTheSynchronisationEndsBothPasses) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
+TEST_F(Connection, FailedSynchronisationAfterTheReopenShowsCommunicationError) {
+    // The radio takes the handshake and "ACMD:002" but not "#CMDSY".
+    struct Case {
+        const char* name;
+        std::string syncAnswer;
+        int mode;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"no answer", "", 0, "Read from Radio"},
+        {"unexpected answer", "#CMDUN\r\n", 1, "Program to Radio"},
+        {"refused", "ERROR", 0, "Read from Radio"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        gTransferMode = c.mode;
+        ScriptedPort scripted(clock);
+        scripted.answers = {"P", "", "OK\r\n", c.syncAnswer, c.syncAnswer};
+        FakePrompter boxes;
+        CloneLink l(LinkServices{scripted, clock, yield, boxes, view}, gData, 5);
+        EXPECT_FALSE(l.StartSync());
+        ASSERT_EQ(BoxTexts(boxes), std::vector<std::string>{"Communication Error!!"});
+        EXPECT_EQ(boxes.boxes[0].title, c.title);
+        EXPECT_EQ(boxes.boxes[0].icon, MsgIcon::Critical);
+    }
+}
+
 TEST_F(Connection, PortThatDoesNotOpen) {
     Init(5);
     port->failOpen = true;
@@ -138,6 +166,14 @@ TEST_F(Status, Outcomes) {
         {"busy, Cancel", {.busyCount = 1}, {MsgResult::Cancel}, false, 1, 1, {"Radio is busy!!"}},
         {"ERROR, resync", {.statusErrorCount = 1}, {MsgResult::Ok}, true, 2, 1, {resync}},
         {"ERROR, Cancel", {.statusErrorCount = 1}, {MsgResult::Cancel}, false, 1, 0, {resync}},
+        // The CR LF after "ERROR" is still waiting when the synchronisation starts.
+        {"ERROR CR LF, resync",
+         {.statusErrorCount = 1, .errorEndsWithCrLf = true},
+         {MsgResult::Ok},
+         true,
+         2,
+         1,
+         {resync}},
     };
     for (const Case& c : cases) {
         ResetProgramState();
@@ -212,6 +248,7 @@ TEST_F(ScriptedStatus, AnswersThatAreNotAcceptedOrNotReady) {
         {"ERROR instead of the status", "#CMDOK\r\nERROR", false, "", {}},
         {"no status line", "#CMDOK\r\n", false, "", {"time out!!"}},
         {"status line without CR LF", "#CMDOK\r\n#KMPSD\t00\t", false, "", {"time out!!"}},
+        {"status line without end", "#CMDOK\r\n#KMPSD\t" + std::string(100'000, '0'), false, "", {}},
         {"no answer", "", false, "", {}},
     };
     for (const Case& c : cases) {

@@ -125,6 +125,30 @@ TEST(FakeRadio, IdentificationOfEveryModel) {
     EXPECT_EQ(r.image()[0xA8] & 0x30, 0x20);
 }
 
+TEST(FakeRadio, LineGoesDeadInTheMiddleOfABlockRequest) {
+    for (bool write : {false, true}) {
+        SCOPED_TRACE(write ? "write" : "read");
+        FakeRadioOptions o;
+        o.vanishAtBlock = 2;
+        FakeRadio r(5, o);
+        Handshake(r);
+        const std::string first = Frame("#KMPRD\t0040\t01\t");
+        EXPECT_GT(Send(r, first).size(), first.size());
+        EXPECT_FALSE(r.vanished());
+        const std::string req = write ? Frame("#KMPWR\t0042\t01\t00\t") : Frame("#KMPRD\t0050\t10\t");
+        const std::string out = Send(r, req);
+        EXPECT_TRUE(r.vanished());
+        if (write) {
+            EXPECT_EQ(out, req.substr(0, 10));  // half the echo, no answer
+        } else {
+            ASSERT_GT(out.size(), req.size() + 8);
+            EXPECT_EQ(out.substr(0, req.size() + 14), req + "#CMDOK\r\n#KMPDT");
+            EXPECT_EQ(out.find('\n', req.size() + 8), std::string::npos) << "the data line breaks off";
+        }
+        EXPECT_EQ(Send(r, "#CMDSY\r\n"), "") << "nothing after";
+    }
+}
+
 TEST(FakeRadio, ChunksSeparateTheEchoFromTheAnswers) {
     FakeRadio r(5);
     r.Feed(reinterpret_cast<const uint8_t*>("P"), 1);

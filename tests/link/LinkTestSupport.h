@@ -31,14 +31,7 @@ class ScriptedPort : public SerialPort {
     void Close() override { open = false; }
     bool IsOpen() const override { return open; }
     std::string SettingsText() const override { return "9600,n,8,1"; }
-    int BytesWaiting() override {
-        int n = 0;
-        for (const auto& p : input) {
-            if (p.second > clock_.NowMs()) break;
-            ++n;
-        }
-        return n;
-    }
+    int BytesWaiting() override { return BytesWaitingConst(); }
     int Read(uint8_t* buffer, int max) override {
         int n = std::min(max, BytesWaiting());
         for (int i = 0; i < n; ++i) {
@@ -58,6 +51,7 @@ class ScriptedPort : public SerialPort {
     }
     void SetDtr(bool) override {}
     void SetRts(bool) override {}
+    bool LineLost() const override { return lost && BytesWaitingConst() == 0; }
     bool WaitForInput(int timeoutMs) override {
         ++waits;
         if (BytesWaiting() > 0) return true;
@@ -78,12 +72,22 @@ class ScriptedPort : public SerialPort {
 
     bool open = false;
     bool echo = true;
+    bool lost = false;  // the line is gone once what waits was taken
     int waits = 0;
     std::deque<std::string> answers;  // one answer per write, after its echo
     std::deque<std::pair<uint8_t, int64_t>> input;
     std::vector<std::vector<uint8_t>> writes;
 
   private:
+    int BytesWaitingConst() const {
+        int n = 0;
+        for (const auto& p : input) {
+            if (p.second > clock_.nowMs) break;
+            ++n;
+        }
+        return n;
+    }
+
     FakeClock& clock_;
 };
 

@@ -2,6 +2,7 @@
 // Cancel, and the port handling.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "LinkTestSupport.h"
 #include "model/ErrorLog.h"
@@ -146,6 +147,99 @@ TEST_F(Primitives, LineReaders) {
     EXPECT_EQ(port.BytesWaiting(), 4);
 }
 
+TEST_F(Primitives, LinesLongerThanAnyOfTheProtocolEndTheirRead) {
+    using Reader = int (CloneLink::*)(int, std::string&);
+    struct Case {
+        const char* name;
+        Reader read;
+        std::string input;
+        int code;
+    };
+    const std::string longest(static_cast<size_t>(kLongestLine) - 2, 'A');
+    const Case cases[] = {
+        {"rest without CR", &CloneLink::ReadToCrLf, std::string(100'000, '0'), linkcode::kOther},
+        {"rest without LF after CR", &CloneLink::ReadToCrLf, "\t00\r" + std::string(100'000, 'x'),
+         linkcode::kOther},
+        {"reply without CR", &CloneLink::ReadReplyLine, std::string(100'000, 'O'), linkcode::kOther},
+        {"longest rest", &CloneLink::ReadToCrLf, longest + "\r\n", linkcode::kOk},
+        {"longest reply", &CloneLink::ReadReplyLine, longest + "\r\n", linkcode::kOk},
+    };
+    for (const Case& c : cases) {
+        port.input.clear();
+        port.Arrive(c.input);
+        std::string line;
+        EXPECT_EQ((link.*c.read)(10, line), c.code) << c.name;
+        EXPECT_LE(line.size(), static_cast<size_t>(kLongestLine)) << c.name;
+        // Nothing beyond the limit was taken in.
+        EXPECT_GE(static_cast<int64_t>(port.input.size()),
+                  static_cast<int64_t>(c.input.size()) - kLongestLine - 1)
+            << c.name;
+        EXPECT_LT(Elapsed(), 1000) << c.name;
+    }
+}
+
+TEST_F(Primitives, LostLineFailsEveryWaitAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> wait;
+    };
+    std::string text;
+    const Case cases[] = {
+        {"echo", [&] { link.SendLine("#CMDSY"); }},
+        {"byte", [&] { link.WaitByte('P', 1); }},
+        {"characters", [&] { link.ReadChars(6, 10, text); }},
+        {"rest of a line", [&] { link.ReadToCrLf(10, text); }},
+        {"reply line", [&] { link.ReadReplyLine(1, text); }},
+        {"cancel", [&] { link.SendCancel(); }},
+    };
+    for (const Case& c : cases) {
+        port.input.clear();
+        port.echo = false;
+        port.lost = true;
+        port.Arrive("#CM");  // what came before the hang-up is still taken
+        const int64_t t0 = clock.nowMs;
+        try {
+            c.wait();
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const PortFailure& f) {
+            EXPECT_EQ(f.number, 1002) << c.name;
+            EXPECT_EQ(f.description, "Serial port read failed") << c.name;
+        }
+        EXPECT_LT(clock.nowMs - t0, 100) << c.name;
+    }
+}
+
+TEST_F(Primitives, CancelDuringTheEchoStillTakesTheEchoIn) {
+    // The echo of a frame trickling in at 9600 baud; Cancel after its first bytes.
+    const std::string frame = "#KMPWR\t0060\t10\t00112233445566778899AABBCCDDEEFF\t2A\r\n";
+    port.echo = false;
+    yield.onYield = [&](int) {
+        if (port.input.size() < frame.size() - 3) gAbortFlag = true;
+    };
+    for (size_t i = 0; i < frame.size(); ++i) port.Arrive(frame.substr(i, 1), 11 + static_cast<int64_t>(i));
+    link.SendBuffer(Bytes(frame.begin(), frame.end()));
+    EXPECT_FALSE(gErrorFlag) << "the echo came back whole";
+    EXPECT_TRUE(gAbortFlag);
+    EXPECT_EQ(port.BytesWaiting(), 0);
+
+    // A cable that returns nothing: the Cancel ends the check after a short while, as a failure.
+    port.input.clear();
+    const int64_t t0 = clock.nowMs;
+    link.SendLine("#CMDSY");
+    EXPECT_TRUE(gErrorFlag);
+    EXPECT_TRUE(gAbortFlag);
+    EXPECT_LT(clock.nowMs - t0, 1000);
+}
+
+TEST_F(Primitives, CancelBetweenCmdOkAndItsCrLfIsACancel) {
+    port.Arrive("#CMDOK");
+    port.Arrive("\r\n", 300);
+    yield.onYield = [&](int) {
+        if (Elapsed() > 100) gAbortFlag = true;
+    };
+    EXPECT_EQ(link.WaitCmdOK(), linkcode::kCancelled);
+}
+
 TEST_F(Primitives, WaitByteSkipsOtherBytesAndChecksTheDeadlineFirst) {
     port.Arrive("xyzP");
     EXPECT_EQ(link.WaitByte('P', 1), linkcode::kOk);
@@ -192,7 +286,17 @@ TEST_F(Primitives, SendCancelWaitsForAckAndSetsTheAbortFlag) {
     link.SendCancel();
     EXPECT_EQ(port.WrittenText(0), std::string(1, '\x18'));
     EXPECT_TRUE(gAbortFlag);
+    EXPECT_FALSE(gErrorFlag);
     EXPECT_LT(Elapsed(), 1000);
+
+    // The rest of an answer still arriving is taken in first, so that CAN's echo is not disturbed.
+    port.writes.clear();
+    port.answers.push_back(std::string(1, '\x06'));
+    const std::string rest = "\t3FF0\t10\t00112233445566778899AABBCCDDEEFF\t7B\r\n";
+    for (size_t i = 0; i < rest.size(); ++i) port.Arrive(rest.substr(i, 1), 1 + static_cast<int64_t>(i));
+    link.SendCancel();
+    EXPECT_FALSE(gErrorFlag) << "CAN came back as echo";
+    EXPECT_TRUE(port.input.empty());
 
     // No ACK: ten seconds, then on.
     int64_t t0 = clock.nowMs;

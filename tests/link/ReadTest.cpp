@@ -187,6 +187,8 @@ TEST_F(Read, FaultsStopTheReadWithTheirBoxes) {
         {"no data line", {.noDataAtBlock = 3}, {}, {"time out!!", comm}, "", 3},
         {"ERROR, resync declined", {.errorAtBlock = 3}, {MsgResult::Cancel}, {resync, comm}, "", 3},
         {"silence", {.silenceAfterBlock = 3}, {}, {comm}, "", 4},
+        // Ends at the length limit: no wait for the line's time limit, no "time out!!".
+        {"data line without end", {.overlongLineAtBlock = 3}, {}, {comm}, "", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,10 +203,15 @@ TEST_F(Read, FaultsStopTheReadWithTheirBoxes) {
         shift(o.wrongAddressAtBlock);
         shift(o.noDataAtBlock);
         shift(o.errorAtBlock);
+        shift(o.overlongLineAtBlock);
         if (o.silenceAfterBlock > 0) o.silenceAfterBlock += kModelCheckReads16k;
         Connect(5, o);
         const RadioData before = gData;
+        const int64_t t0 = clock.nowMs;
         ReadIntoCopy();
+        if (o.overlongLineAtBlock) {
+            EXPECT_LT(clock.nowMs - t0, 5000);
+        }
         EXPECT_TRUE(gErrorFlag);
         EXPECT_FALSE(gAbortFlag);
         EXPECT_EQ(BoxTexts(prompter), c.boxes);
@@ -222,17 +229,23 @@ TEST_F(Read, FaultsStopTheReadWithTheirBoxes) {
 }
 
 TEST_F(Read, ErrorWithResynchronisationRequestsTheBlockAgain) {
-    prompter.Answer(MsgResult::Ok);
-    Connect(5, {.errorAtBlock = kModelCheckReads16k + 2});
-    std::vector<uint8_t> copy = ReadIntoCopy();
-    EXPECT_FALSE(gErrorFlag);
-    EXPECT_EQ(BoxTexts(prompter),
-              std::vector<std::string>{"confirm the synchronization of the communication"});
-    std::vector<std::pair<int, int>> reads = radio->Reads();
-    ASSERT_EQ(reads.size(), kModelCheckReads16k + 849u + 1);
-    EXPECT_EQ(reads[kModelCheckReads16k + 1], reads[kModelCheckReads16k + 2]);  // the same block twice
-    EXPECT_EQ(radio->Requests("#CMDSY").size(), 2u);
-    EXPECT_TRUE(std::equal(copy.begin() + 0x40, copy.begin() + 0x3500, radio->image().begin() + 0x40));
+    // Also for a radio that ends "ERROR" with CR LF: those bytes must not spoil the synchronisation.
+    for (bool crLf : {false, true}) {
+        SCOPED_TRACE(crLf ? "ERROR CR LF" : "ERROR");
+        ResetProgramState();
+        prompter.boxes.clear();
+        prompter.Answer(MsgResult::Ok);
+        Connect(5, {.errorAtBlock = kModelCheckReads16k + 2, .errorEndsWithCrLf = crLf});
+        std::vector<uint8_t> copy = ReadIntoCopy();
+        EXPECT_FALSE(gErrorFlag);
+        EXPECT_EQ(BoxTexts(prompter),
+                  std::vector<std::string>{"confirm the synchronization of the communication"});
+        std::vector<std::pair<int, int>> reads = radio->Reads();
+        ASSERT_EQ(reads.size(), kModelCheckReads16k + 849u + 1);
+        EXPECT_EQ(reads[kModelCheckReads16k + 1], reads[kModelCheckReads16k + 2]);  // the same block twice
+        EXPECT_EQ(radio->Requests("#CMDSY").size(), 2u);
+        EXPECT_TRUE(std::equal(copy.begin() + 0x40, copy.begin() + 0x3500, radio->image().begin() + 0x40));
+    }
 }
 
 // Presses Cancel once, delayMs after the radio received its nth read request.
@@ -250,17 +263,16 @@ void CancelAfterRead(ScriptedYield& yield, FakeRadio& radio, FakeClock& clock, s
 }
 
 TEST_F(Read, CancelWhileWaitingForCmdOkSendsCanAndShowsNoBox) {
-    // A radio that has not answered yet: the CAN comes back as echo. An answer already under way gets in
-    // the way of the echo instead; no box either way.
+    // A radio that has not answered yet, and one whose answer is still under way: that answer is taken
+    // in before CAN, so CAN comes back as echo either way; no box.
     struct Case {
         const char* name;
         FakeRadioOptions options;
-        bool errorAfter;
         int64_t ackWaitAtLeast;
     };
     const Case cases[] = {
-        {"nothing under way", {.silenceAfterBlock = kModelCheckReads16k + 9}, false, 10'000},
-        {"answer under way", {.replyDelayMs = 100}, true, 0},
+        {"nothing under way", {.silenceAfterBlock = kModelCheckReads16k + 9}, 10'000},
+        {"answer under way", {.replyDelayMs = 100}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,7 +283,7 @@ TEST_F(Read, CancelWhileWaitingForCmdOkSendsCanAndShowsNoBox) {
         const int64_t t0 = clock.nowMs;
         ReadIntoCopy();
         EXPECT_TRUE(gAbortFlag);
-        EXPECT_EQ(gErrorFlag, c.errorAfter);
+        EXPECT_FALSE(gErrorFlag) << "CAN came back as echo";
         EXPECT_TRUE(prompter.boxes.empty());
         EXPECT_EQ(radio->Requests("CAN").size(), 1u);
         EXPECT_EQ(radio->Reads().size(), kModelCheckReads16k + 10u);
@@ -287,7 +299,26 @@ TEST_F(Read, CancelWhileWaitingForTheDataLineShowsCancel) {
     ReadIntoCopy();
     EXPECT_EQ(BoxTexts(prompter), std::vector<std::string>{"cancel!!"});
     EXPECT_TRUE(gAbortFlag);
+    EXPECT_FALSE(gErrorFlag);
     EXPECT_EQ(radio->Requests("CAN").size(), 1u);
+}
+
+TEST_F(Read, CancelInTheMiddleOfADataLineOfTheModelCheckEndsItCleanly) {
+    // Cancel in the rest of the second data line (its last 11 bytes still waiting, the head taken). The
+    // request came back as echo, so the check ends as after a Cancel in the wait for "#CMDOK".
+    Connect(5, {.replyDelayMs = 100});
+    int64_t askedAt = 0;
+    yield.onYield = [&](int) {
+        if (radio->Reads().size() == 2 && askedAt == 0) askedAt = clock.nowMs;
+        if (askedAt != 0 && clock.nowMs >= askedAt + 100 && port->BytesWaiting() == 11) gAbortFlag = true;
+    };
+    const RadioData before = gData;
+    link->ReadDataChkModel("Read from Radio");
+    EXPECT_TRUE(gAbortFlag);
+    EXPECT_FALSE(gErrorFlag);
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(radio->Reads().size(), 2u);
+    EXPECT_EQ(gData, before);
 }
 
 TEST_F(Read, NoEchoFailsTheModelCheck) {
@@ -301,16 +332,39 @@ TEST_F(Read, NoEchoFailsTheModelCheck) {
 }
 
 TEST_F(Read, PortFailureInTheReadIsHandledThere) {
-    Connect(5);
-    link->ReadDataChkModel("Read from Radio");
-    ASSERT_FALSE(gErrorFlag);
-    port->failWritesAfter = port->writeCount + 6;
-    std::vector<uint8_t> copy(static_cast<size_t>(gImageLast) + 1);
-    link->ReadData(copy);
-    ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, " 1001\r\rSerial port write failed");
-    EXPECT_TRUE(gAbortFlag);
-    EXPECT_FALSE(port->IsOpen());
+    struct Case {
+        const char* name;
+        bool lineLost;  // else the writes fail
+        bool inModelCheck;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"write fails", false, false, " 1001\r\rSerial port write failed"},
+        {"line lost in the read", true, false, " 1002\r\rSerial port read failed"},
+        {"line lost in the model check", true, true, " 1002\r\rSerial port read failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProgramState();
+        prompter.boxes.clear();
+        FakeRadioOptions o;
+        if (c.lineLost) o.vanishAtBlock = c.inModelCheck ? 2 : kModelCheckReads16k + 3;
+        Connect(5, o);
+        const RadioData before = gData;
+        const int64_t t0 = clock.nowMs;
+        // Past the model check's 4 requests and their 4 replies, into the third block of the read.
+        if (!c.lineLost) port->failWritesAfter = port->writeCount + 2 * kModelCheckReads16k + 5;
+        ReadIntoCopy();
+        ASSERT_EQ(prompter.boxes.size(), 1u) << BoxTexts(prompter).back();
+        EXPECT_EQ(prompter.boxes[0].text, c.text);
+        EXPECT_EQ(prompter.boxes[0].title, "Serial Port");
+        EXPECT_TRUE(gAbortFlag);
+        EXPECT_FALSE(port->IsOpen());
+        EXPECT_EQ(gData, before);
+        if (c.lineLost) {
+            EXPECT_LT(clock.nowMs - t0, 2000) << "noticed at once, not at a time limit";
+        }
+    }
 }
 
 }  // namespace

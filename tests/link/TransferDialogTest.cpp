@@ -191,6 +191,48 @@ TEST_F(Dialog, OutcomeTable) {
     }
 }
 
+TEST_F(Dialog, OneCancelAtAnyMomentOfABlockEndsTheTransferAndClosesTheDialog) {
+    // Cancel at every poll of one block's exchange, from the moment the radio got the request: its echo,
+    // "#CMDOK", the data line, the PC's "#CMDOK".
+    for (int mode : {0, 1}) {
+        const size_t block = mode == 0 ? kModelCheckReads16k + 3 : 10;
+        int poll = 1;
+        for (;; ++poll) {
+            SCOPED_TRACE((mode == 0 ? "read, poll " : "write, poll ") + std::to_string(poll));
+            ResetProgramState();
+            prompter.boxes.clear();
+            Open(5, mode, {.replyDelayMs = 2});
+            const RadioData before = gData;
+            auto requests = [this, mode] {
+                return mode == 0 ? radio->Reads().size() : radio->Writes().size();
+            };
+            int since = 0;
+            bool pressed = false;
+            yield.onYield = [&](int) {
+                if (requests() != block || ++since != poll) return;
+                pressed = true;
+                EXPECT_FALSE(dialog->CancelClicked());
+            };
+            const bool closes = dialog->OkClicked();
+            yield.onYield = nullptr;
+            if (!pressed) break;  // past the block's last poll
+            EXPECT_TRUE(closes);
+            // The head of the data answer is the one wait whose Cancel has its own box.
+            const std::vector<std::string> boxes = BoxTexts(prompter);
+            EXPECT_TRUE(boxes.empty() || (mode == 0 && boxes == std::vector<std::string>{"cancel!!"}))
+                << ::testing::PrintToString(boxes);
+            EXPECT_EQ(requests(), block);
+            EXPECT_FALSE(port->IsOpen());
+            EXPECT_FALSE(gTransferDone);
+            EXPECT_EQ(radio->Requests("CAN").size(), mode == 0 ? 1u : 0u);
+            if (mode == 0) {
+                EXPECT_EQ(gData, before);
+            }
+        }
+        EXPECT_GT(poll, 30) << "the sweep covered a whole block";
+    }
+}
+
 TEST_F(Dialog, NarrowbandNoClosesWithoutEncodingOrWriting) {
     Open(5, 1);
     gSetup.UsableGroup[3].Usable = true;

@@ -145,6 +145,7 @@ TEST_F(Write, FailedOrCancelledPreReadStopsTheWrite) {
         {"0xA8 wrong checksum", {.badChecksumAtBlock = kPreReadBlock2}, {}, false, {comm}},
         {"0xA8 silent", {.silenceAfterBlock = kPreReadBlock1}, {}, false, {comm}},
         {"0xA8 cancelled", {.replyDelayMs = 100}, {}, true, {}},
+        {"0xA8 cancelled in its data line", {.replyDelayMs = 100}, {}, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,14 +155,23 @@ TEST_F(Write, FailedOrCancelledPreReadStopsTheWrite) {
         Connect(5, c.options);
         const Image imageBefore = gImage;
         if (c.cancel) {
+            // In the wait for "#CMDOK", or with the last 10 bytes of the data line still waiting.
+            const bool inDataLine = std::string(c.name).find("data line") != std::string::npos;
             auto askedAt = std::make_shared<int64_t>(0);
-            yield.onYield = [this, askedAt](int) {
+            yield.onYield = [this, askedAt, inDataLine](int) {
                 if (radio->Reads().size() == 2 && *askedAt == 0) *askedAt = clock.nowMs;
-                if (*askedAt != 0 && clock.nowMs > *askedAt + 30) gAbortFlag = true;
+                if (*askedAt == 0) return;
+                if (inDataLine ? clock.nowMs >= *askedAt + 100 && port->BytesWaiting() == 10
+                               : clock.nowMs > *askedAt + 30)
+                    gAbortFlag = true;
             };
         }
         link->WriteData();
         yield.onYield = nullptr;
+        // After a Cancel the outcome is that of the last request's echo: the dialog would close.
+        if (c.cancel) {
+            EXPECT_FALSE(gErrorFlag);
+        }
         EXPECT_TRUE(radio->Writes().empty());
         EXPECT_EQ(BoxTexts(prompter), c.boxes);
         for (const ShownBox& b : prompter.boxes) EXPECT_EQ(b.title, "Program to Radio");
@@ -215,6 +225,40 @@ TEST_F(Write, FaultsOfTheBlocks) {
         EXPECT_EQ(gImage[0x1F8], 0xA1);
         EXPECT_EQ(gImage[0x5A], 0x3C);
     }
+}
+
+TEST_F(Write, LostLineInTheWriteIsHandledThere) {
+    Connect(5, {.vanishAtBlock = kFirstWriteBlock + 20});
+    const Image imageBefore = gImage;
+    const int64_t t0 = clock.nowMs;
+    link->WriteData();
+    ASSERT_EQ(BoxTexts(prompter), std::vector<std::string>{" 1002\r\rSerial port read failed"});
+    EXPECT_EQ(prompter.boxes[0].title, "Serial Port");
+    EXPECT_LT(clock.nowMs - t0, 2000) << "noticed at once, not at the echo's time limit";
+    EXPECT_TRUE(gAbortFlag);
+    EXPECT_FALSE(port->IsOpen());
+    EXPECT_EQ(radio->Writes().size(), 21u);
+    // Only the bytes the write takes over from the radio and 0x1F8 changed.
+    for (size_t a = 0; a < gImage.size(); ++a) {
+        if (a == 0x5A || a == 0xA8 || a == 0x1F8) continue;
+        ASSERT_EQ(gImage[a], imageBefore[a]) << std::hex << a;
+    }
+}
+
+TEST_F(Write, CancelDuringTheEchoOfARequestEndsTheWriteCleanly) {
+    // The request's echo is under way when Cancel comes: it is still taken in, and the write ends as
+    // after a Cancel in the wait for "#CMDOK".
+    Connect(5);
+    yield.onYield = [this](int) {
+        if (radio->Writes().size() == 30 && port->BytesWaiting() > 0 && port->BytesWaiting() < 40)
+            gAbortFlag = true;
+    };
+    link->WriteData();
+    EXPECT_TRUE(gAbortFlag);
+    EXPECT_FALSE(gErrorFlag);
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(radio->Writes().size(), 30u);
+    EXPECT_FALSE(port->IsOpen());
 }
 
 TEST_F(Write, CancelStopsAfterTheBlockInProgress) {

@@ -1,5 +1,6 @@
 // The real serial port code on devices the test creates: refusals, a pseudo-terminal, the wait for input.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -130,6 +131,62 @@ TEST_F(QtSerialPortTest, OpensAPseudoTerminalAt9600N81AndPassesBytesBothWays) {
     EXPECT_EQ(port.BytesWaiting(), 0);
 }
 
+TEST_F(QtSerialPortTest, OpensTheDeviceOnceAndClosesItOnce) {
+    // A close before the port's real open would drop DTR and RTS, which powers some cables down.
+    int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, pty.SlavePath().c_str(), IN_OPEN | IN_CLOSE), 0);
+    auto events = [watch] {
+        std::pair<int, int> openedClosed{0, 0};
+        alignas(inotify_event) char buf[4096];
+        ssize_t n;
+        while ((n = ::read(watch, buf, sizeof buf)) > 0) {
+            for (char* p = buf; p < buf + n;) {
+                auto* e = reinterpret_cast<inotify_event*>(p);
+                if (e->mask & IN_OPEN) ++openedClosed.first;
+                if (e->mask & IN_CLOSE) ++openedClosed.second;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return openedClosed;
+    };
+    OpenPty();
+    EXPECT_EQ(events(), std::make_pair(1, 0));
+    port.Close();
+    EXPECT_EQ(events(), std::make_pair(0, 1));
+    ::close(watch);
+}
+
+TEST_F(QtSerialPortTest, HangUpIsReportedAsALostLine) {
+    OpenPty();
+    EXPECT_FALSE(port.LineLost());
+    ASSERT_TRUE(pty.Send("P"));
+    EXPECT_TRUE(port.WaitForInput(1000));
+    EXPECT_FALSE(port.LineLost());
+    uint8_t b = 0;
+    EXPECT_EQ(port.Read(&b, 1), 1);
+
+    pty.CloseMaster();
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(port.BytesWaiting(), 0);
+    EXPECT_TRUE(port.LineLost()) << "seen by a look without waiting";
+    EXPECT_LT(ElapsedMs(start), 100);
+    EXPECT_FALSE(port.WaitForInput(50));
+    EXPECT_TRUE(port.LineLost());
+    // Closing forgets it; the port can be opened again on another line.
+    port.Close();
+    EXPECT_FALSE(port.LineLost());
+    PtyPair other;
+    ASSERT_TRUE(other.Ok());
+    store.Write("ComPath", "Device40", other.SlavePath());
+    int err = 0;
+    std::string text;
+    ASSERT_TRUE(port.Open(40, err, text)) << text;
+    EXPECT_FALSE(port.LineLost());
+    EXPECT_FALSE(port.WaitForInput(50));
+    EXPECT_FALSE(port.LineLost());
+}
+
 TEST_F(QtSerialPortTest, ModemLinesOnAPseudoTerminalDoNotFailTheOperation) {
     OpenPty();
     port.SetDtr(true);
@@ -169,11 +226,13 @@ TEST_F(QtSerialPortTest, WaitForInputReturnsAsSoonAsAByteArrives) {
 TEST_F(QtSerialPortTest, WaitForInputBlocksForItsSliceWithoutSpinning) {
     OpenPty();
     for (bool hungUp : {false, true}) {
-        // A closed other end reports the line as ready without data: the wait must still block.
+        // A closed other end reports the line as ready without data: the wait reports the line lost and
+        // still blocks, for a caller that polls again at once.
         if (hungUp) pty.CloseMaster();
         auto start = std::chrono::steady_clock::now();
         double cpu = CpuSeconds();
         EXPECT_FALSE(port.WaitForInput(300)) << hungUp;
+        EXPECT_EQ(port.LineLost(), hungUp);
         int64_t waited = ElapsedMs(start);
         EXPECT_GE(waited, 280) << hungUp;
         EXPECT_LT(waited, 1500) << hungUp;

@@ -17,6 +17,9 @@ namespace {
 constexpr auto kClosedPollInterval = std::chrono::milliseconds(2);
 // Longest wait without looking at the clock (maximum run time).
 constexpr auto kLongestWait = std::chrono::milliseconds(200);
+// When the line goes dead: the time the program has to take the last bytes before the terminal closes
+// (a closing master discards what the slave has not read yet).
+constexpr auto kLastBytesLinger = std::chrono::milliseconds(100);
 
 timespec ToTimespec(std::chrono::steady_clock::duration d) {
     if (d < d.zero()) d = d.zero();
@@ -194,6 +197,16 @@ void PtyRadio::Run(volatile std::sig_atomic_t& stop) {
             break;
         }
         Clock::time_point next = slaveOpen_ ? SendDue(now) : Clock::time_point::max();
+        if (radio_.vanished() && queue_.empty()) {
+            LogNewExchanges();
+            Log("the line goes dead");
+            timespec linger = ToTimespec(kLastBytesLinger);
+            ::ppoll(nullptr, 0, &linger, &waitMask);
+            ::close(master_);
+            master_ = -1;
+            vanished_ = true;
+            return;
+        }
         Clock::time_point wakeAt = std::min({next, end, now + kLongestWait});
         pollfd p{master_, POLLIN, 0};
         timespec timeout = ToTimespec(wakeAt - now);

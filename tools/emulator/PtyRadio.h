@@ -32,9 +32,12 @@ class PtyRadio {
     bool Create(std::string& error);
     const std::string& SlavePath() const { return slavePath_; }
 
-    // Serves the program until stop becomes non-zero or the maximum run time passed. SIGTERM and SIGINT
-    // must be blocked by the caller; they are let through only while waiting, so none is missed.
+    // Serves the program until stop becomes non-zero, the maximum run time passed or the radio's line
+    // went dead (then the terminal is closed, as a pulled cable or a killed emulator leaves it). SIGTERM
+    // and SIGINT must be blocked by the caller; they are let through only while waiting, so none is
+    // missed.
     void Run(volatile std::sig_atomic_t& stop);
+    bool Vanished() const { return vanished_; }
 
   private:
     struct Chunk {
@@ -63,6 +66,7 @@ class PtyRadio {
     Clock::time_point start_;
     std::ofstream log_;
     size_t logged_ = 0;
+    bool vanished_ = false;
 };
 
 // The bytes of a line or answer as log text: printable ASCII as it is, TAB CR LF as \t \r \n, any other

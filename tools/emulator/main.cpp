@@ -40,6 +40,11 @@ const char kUsage[] =
     "  --error-at N           block request N is answered ERROR\n"
     "  --wrong-address-at N   the data line of read N names another address\n"
     "  --no-data-at N         read N gets #CMDOK and no data line\n"
+    "  --overlong-line-at N   the data line of read N runs on for 100000 characters without CR LF\n"
+    "  --vanish-at N          the line goes dead in block request N (a read gets half its data line, a\n"
+    "                         write half its echo); the emulator closes its terminal and ends at once,\n"
+    "                         without --save, as if killed\n"
+    "  --error-crlf           every ERROR of the radio is followed by CR LF\n"
     "  --busy N               the first N status requests answer busy\n"
     "  --status SS            the status after the busy ones (default 00)\n"
     "  --status-error N       the first N status requests are refused with ERROR\n"
@@ -65,6 +70,9 @@ enum Opt {
     kErrorAt,
     kWrongAddressAt,
     kNoDataAt,
+    kOverlongLineAt,
+    kVanishAt,
+    kErrorCrLf,
     kBusy,
     kStatus,
     kStatusError,
@@ -139,6 +147,9 @@ int main(int argc, char** argv) {
                                          {"error-at", required_argument, nullptr, kErrorAt},
                                          {"wrong-address-at", required_argument, nullptr, kWrongAddressAt},
                                          {"no-data-at", required_argument, nullptr, kNoDataAt},
+                                         {"overlong-line-at", required_argument, nullptr, kOverlongLineAt},
+                                         {"vanish-at", required_argument, nullptr, kVanishAt},
+                                         {"error-crlf", no_argument, nullptr, kErrorCrLf},
                                          {"busy", required_argument, nullptr, kBusy},
                                          {"status", required_argument, nullptr, kStatus},
                                          {"status-error", required_argument, nullptr, kStatusError},
@@ -219,6 +230,17 @@ int main(int argc, char** argv) {
             case kNoDataAt:
                 if (!ParseInt(optarg, 1, 1000000, v)) return bad("no-data-at");
                 faults.noDataAtBlock = static_cast<int>(v);
+                break;
+            case kOverlongLineAt:
+                if (!ParseInt(optarg, 1, 1000000, v)) return bad("overlong-line-at");
+                faults.overlongLineAtBlock = static_cast<int>(v);
+                break;
+            case kVanishAt:
+                if (!ParseInt(optarg, 1, 1000000, v)) return bad("vanish-at");
+                faults.vanishAtBlock = static_cast<int>(v);
+                break;
+            case kErrorCrLf:
+                faults.errorEndsWithCrLf = true;
                 break;
             case kBusy:
                 if (!ParseInt(optarg, 0, 1000000, v)) return bad("busy");
@@ -314,6 +336,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     emulator.Run(gStop);
+    if (emulator.Vanished()) return 0;
     if (!savePath.empty() && !SaveImage(savePath, radio)) {
         std::fprintf(stderr, "radio-emulator: cannot write %s\n", savePath.c_str());
         return 1;

@@ -1,5 +1,6 @@
 #include "tools/fakeradio/FakeRadio.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "model/Models.h"
@@ -15,6 +16,8 @@ constexpr uint8_t kLf = 0x0A;
 constexpr int kProductAddr = 0x3FF2;
 constexpr int kDestinationAddr = 0xA8;
 constexpr int kMaxBlock = 16;
+// Where a write request's echo breaks off when the line goes dead under it.
+constexpr size_t kVanishInRequestAt = 10;
 
 std::string HexDigits(unsigned v, int width) {
     static const char digits[] = "0123456789ABCDEF";
@@ -112,10 +115,24 @@ void FakeRadio::Answer(FakeRadioExchange& ex, const std::string& text) {
     chunks_.push_back({std::vector<uint8_t>(text.begin(), text.end()), false});
 }
 
+void FakeRadio::Refuse(FakeRadioExchange& ex) {
+    Answer(ex, options_.errorEndsWithCrLf ? "ERROR\r\n" : "ERROR");
+}
+
 void FakeRadio::Feed(const uint8_t* data, int n) {
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !vanished_; ++i) {
         Echo(data[i]);
         HandleByte(data[i]);
+        if (inLine_ && line_.size() == kVanishInRequestAt && options_.vanishAtBlock == blocks_ + 1 &&
+            line_.rfind("#KMPWR", 0) == 0) {
+            ++blocks_;
+            vanished_ = true;
+            FakeRadioExchange ex;
+            ex.request = line_;
+            ex.command = "#KMPWR";
+            ex.block = blocks_;
+            log_.push_back(ex);
+        }
     }
 }
 
@@ -235,7 +252,7 @@ void FakeRadio::HandleLine(const std::string& line) {
 void FakeRadio::HandleStatus(FakeRadioExchange& ex) {
     ++statusRequests_;
     if (statusRequests_ <= options_.statusErrorCount) {
-        Answer(ex, "ERROR");
+        Refuse(ex);
         return;
     }
     const bool busy = statusRequests_ - options_.statusErrorCount <= options_.busyCount;
@@ -245,16 +262,21 @@ void FakeRadio::HandleStatus(FakeRadioExchange& ex) {
 
 void FakeRadio::HandleRead(FakeRadioExchange& ex, const std::vector<std::string>& fields) {
     if (ex.block == options_.errorAtBlock) {
-        Answer(ex, "ERROR");
+        Refuse(ex);
         return;
     }
     if (fields.size() != 4 || ex.address < 0 || ex.length < 1 || ex.length > kMaxBlock ||
         ex.address + ex.length > imageLast_ + 1) {
-        Answer(ex, "ERROR");
+        Refuse(ex);
         return;
     }
     Answer(ex, "#CMDOK\r\n");
     if (ex.block == options_.noDataAtBlock) return;
+    if (ex.block == options_.overlongLineAtBlock) {
+        Answer(ex,
+               "#KMPDT\t" + std::string(static_cast<size_t>(std::max(0, options_.overlongLineBytes)), '0'));
+        return;
+    }
     std::string data;
     for (int i = 0; i < ex.length; ++i) data += HexDigits(image_[static_cast<size_t>(ex.address + i)], 2);
     const int named = ex.block == options_.wrongAddressAtBlock ? ex.address + ex.length : ex.address;
@@ -266,12 +288,16 @@ void FakeRadio::HandleRead(FakeRadioExchange& ex, const std::vector<std::string>
         char& c = out[out.size() - 3];
         c = c == '0' ? '1' : '0';
     }
+    if (ex.block == options_.vanishAtBlock) {
+        out.resize(out.size() / 2);
+        vanished_ = true;
+    }
     Answer(ex, out);
 }
 
 void FakeRadio::HandleWrite(FakeRadioExchange& ex, const std::vector<std::string>& fields) {
     if (ex.block == options_.errorAtBlock) {
-        Answer(ex, "ERROR");
+        Refuse(ex);
         return;
     }
     if (ex.block == options_.badChecksumAtBlock) {
@@ -280,14 +306,14 @@ void FakeRadio::HandleWrite(FakeRadioExchange& ex, const std::vector<std::string
     }
     if (fields.size() != 5 || ex.address < 0 || ex.length < 1 || ex.length > kMaxBlock ||
         ex.address + ex.length > imageLast_ + 1 || fields[3].size() != static_cast<size_t>(ex.length) * 2) {
-        Answer(ex, "ERROR");
+        Refuse(ex);
         return;
     }
     std::vector<uint8_t> bytes;
     for (int i = 0; i < ex.length; ++i) {
         int v = 0;
         if (!ParseHex(fields[3].substr(static_cast<size_t>(i) * 2, 2), v)) {
-            Answer(ex, "ERROR");
+            Refuse(ex);
             return;
         }
         bytes.push_back(static_cast<uint8_t>(v));

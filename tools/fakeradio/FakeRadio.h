@@ -22,11 +22,19 @@ struct FakeRadioOptions {
     int errorAtBlock = 0;         // answered "ERROR" instead of "#CMDOK"
     int wrongAddressAtBlock = 0;  // read: the data line names the next block's address
     int noDataAtBlock = 0;        // read: "#CMDOK" and then nothing
+    // read: a data line that goes on for overlongLineBytes characters without CR LF.
+    int overlongLineAtBlock = 0;
+    int overlongLineBytes = 100000;
+    // The line goes dead in the middle of this block request, as when the cable is pulled: a read gets
+    // "#CMDOK" and half its data line, a write half the echo of its request; after that nothing comes.
+    int vanishAtBlock = 0;
     // Status: "01" (busy) for the first busyCount requests, then readyStatus; the first statusErrorCount
     // requests are refused with "ERROR".
     int busyCount = 0;
     std::string readyStatus = "00";
     int statusErrorCount = 0;
+    // Every "ERROR" of the radio is followed by CR LF.
+    bool errorEndsWithCrLf = false;
     // The answer to "ACMD:002" (CR LF follows); empty: no answer.
     std::string acmdReply = "OK";
     // Hexadecimal digits of the radio's lines in lower case.
@@ -91,6 +99,8 @@ class FakeRadio {
     std::vector<std::pair<int, int>> Reads() const;
     std::vector<std::pair<int, int>> Writes() const;
     bool connected() const { return connected_; }
+    // The line went dead (vanishAtBlock): the last bytes were produced and nothing more will be.
+    bool vanished() const { return vanished_; }
     int blockCount() const { return blocks_; }
 
     // The pattern byte at an address (the image's initial content).
@@ -103,6 +113,7 @@ class FakeRadio {
     void HandleRead(FakeRadioExchange& ex, const std::vector<std::string>& fields);
     void HandleWrite(FakeRadioExchange& ex, const std::vector<std::string>& fields);
     void Answer(FakeRadioExchange& ex, const std::string& text);
+    void Refuse(FakeRadioExchange& ex);  // "ERROR"
     void Echo(uint8_t b);
     bool Silent() const;
     std::string Hex(const std::string& upper) const;
@@ -118,6 +129,7 @@ class FakeRadio {
     bool inLine_ = false;
     bool handshakeP_ = false;
     bool connected_ = false;
+    bool vanished_ = false;
     int blocks_ = 0;          // block requests received
     int blocksAnswered_ = 0;  // block requests answered
     int statusRequests_ = 0;

@@ -1,6 +1,7 @@
 // The serial port of the tests: an in-process port wired to a FakeRadio. Time is a FakeClock: waiting for
 // input with nothing to come advances it, so long time limits pass in microseconds. The radio's answers
-// arrive replyDelayMs (of its options) after the write, the cable's echo at once.
+// arrive replyDelayMs (of its options) after the write, the cable's echo at once. When the radio's line goes
+// dead (vanishAtBlock), the port reports its line lost once the last bytes were taken.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,8 @@ class FakeRadioPort : public SerialPort {
     void SetDtr(bool on) override { dtr = on; }
     void SetRts(bool on) override { rts = on; }
     bool WaitForInput(int timeoutMs) override;
+    // Once the radio's line went dead and its last bytes were taken.
+    bool LineLost() const override { return open_ && radio_.vanished() && input_.empty(); }
 
     // Test controls.
     bool failOpen = false;  // Open fails with openErrorNumber and openErrorText
