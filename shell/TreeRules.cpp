@@ -150,13 +150,6 @@ int GetSelectedExpChannelNo(std::string_view key) {
     return -1;
 }
 
-std::string FindChannelNoByName(std::string_view name, const MarinePlan& plan) {
-    for (size_t slot = 0; slot < plan.size(); ++slot) {
-        if (plan[slot].Label == name) return " " + std::to_string(slot);
-    }
-    return {};
-}
-
 std::optional<std::string> DrillDownTarget(std::string_view selectedKey, std::string_view column0Text,
                                            int currentRow, const MarinePlan& plan) {
     if (IsMarinePrefix(selectedKey)) {

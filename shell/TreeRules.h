@@ -10,6 +10,7 @@
 
 #include "model/Plans.h"
 #include "model/State.h"
+#include "pages/channels/ChannelGrid.h"
 
 struct TreeNodeSpec {
     std::string parentKey;  // "" for a root node
@@ -51,8 +52,8 @@ long RoundHalfEven(double v);
 // the marine channel keys and every other key.
 int GetSelectedExpChannelNo(std::string_view key);
 
-// The first plan slot whose label equals name: " " and the slot number; "" when no label matches.
-std::string FindChannelNoByName(std::string_view name, const MarinePlan& plan);
+// The slot number of a plan label, as the channel list page finds it for its rows.
+using pages::FindChannelNoByName;
 // The key a drill-down from the channel list grid selects, from the key of the selected node, the text of
 // column 0 of the grid's current row and the row's number; none when the selected key has no list rows.
 std::optional<std::string> DrillDownTarget(std::string_view selectedKey, std::string_view column0Text,

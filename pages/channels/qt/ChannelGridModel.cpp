@@ -1,0 +1,229 @@
+#include "pages/channels/qt/ChannelGridModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QTableView>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/Fonts.h"
+
+namespace pages {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+constexpr int kPictureSize = 13;
+
+int ToPixels(int twips) {
+    return twips < 0 ? -1 : static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+Qt::Alignment ToQtAlignment(int code) {
+    static const Qt::Alignment kVertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    static const Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    if (code < 0 || code > 8) return Qt::AlignLeft | Qt::AlignVCenter;
+    return kHorizontal[code / 3] | kVertical[code % 3];
+}
+
+QColor FromBgr(uint32_t bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// A white box with a dark frame; the ticked one carries the check mark, three pixels thick.
+QImage DrawBox(bool ticked) {
+    QImage img(kPictureSize, kPictureSize, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(0, 0, kPictureSize - 1, kPictureSize - 1);
+    if (ticked) {
+        // Top row of the mark for x = 3 .. 9: down to the bottom of the stroke, then up to the right.
+        const int tops[] = {5, 6, 7, 6, 5, 4, 3};
+        for (int k = 0; k < 7; ++k) p.fillRect(3 + k, tops[k], 1, 3, Qt::black);
+    }
+    return img;
+}
+
+const QImage& BoxImage(bool ticked) {
+    static const QImage checked = DrawBox(true);
+    static const QImage unchecked = DrawBox(false);
+    return ticked ? checked : unchecked;
+}
+
+}  // namespace
+
+ChannelGridModel::ChannelGridModel(ListGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid) {
+    shown_ = grid_;
+    shown_.onChanged = nullptr;
+    grid_.onChanged = [this](ListGrid::Change change, int row, int col) { OnGridChanged(change, row, col); };
+}
+
+ChannelGridModel::~ChannelGridModel() {
+    grid_.onChanged = nullptr;
+}
+
+void ChannelGridModel::OnGridChanged(ListGrid::Change change, int row, int col) {
+    // While a list is written the grid is hidden: the views keep the last list until it is shown again.
+    if (!grid_.Visible()) return;
+    if (change == ListGrid::Change::Cell) {
+        shown_.SetTextMatrix(row, col, grid_.TextMatrix(row, col));
+        shown_.SetPicture(row, col, grid_.Picture(row, col));
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i);
+        return;
+    }
+    TakeSnapshot();
+}
+
+void ChannelGridModel::TakeSnapshot() {
+    beginResetModel();
+    shown_ = grid_;
+    shown_.onChanged = nullptr;
+    endResetModel();
+}
+
+int ChannelGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shown_.Rows();
+}
+
+int ChannelGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shown_.Cols();
+}
+
+QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int r = index.row(), c = index.column();
+    switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromStdString(shown_.TextMatrix(r, c));
+        case Qt::FontRole:
+            return DesignSansFont(kDefaultFontPointSize, shown_.Look().fontBold);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(ToQtAlignment(shown_.ColAlignment(c)));
+        case Qt::DecorationRole:
+            switch (shown_.Picture(r, c)) {
+                case CellPicture::Checked:
+                    return CheckedPicture();
+                case CellPicture::Unchecked:
+                    return UncheckedPicture();
+                case CellPicture::None:
+                    return {};
+            }
+            return {};
+        case Qt::BackgroundRole:
+            if (shown_.IsFixed(r, c)) return QApplication::palette().button();
+            return {};
+        case Qt::ForegroundRole:
+            if (shown_.IsFixed(r, c)) return QApplication::palette().buttonText();
+            return {};
+        case PictureRole:
+            return static_cast<int>(shown_.Picture(r, c));
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    // The title row is not a list entry: it can be looked at, not selected.
+    if (index.row() < shown_.Look().fixedRows) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+int ChannelGridModel::ColumnWidthPixels(int col) const {
+    return ToPixels(shown_.ColWidth(col));
+}
+
+int ChannelGridModel::RowHeightPixels() const {
+    return ToPixels(shown_.RowHeight());
+}
+
+QPixmap ChannelGridModel::CheckedPicture() {
+    return QPixmap::fromImage(BoxImage(true));
+}
+
+QPixmap ChannelGridModel::UncheckedPicture() {
+    return QPixmap::fromImage(BoxImage(false));
+}
+
+void CentredPictureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    const QVariant picture = index.data(Qt::DecorationRole);
+    if (!picture.canConvert<QPixmap>()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The cell without its picture (background, selection, text), then the picture in the middle.
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.features &= ~QStyleOptionViewItem::HasDecoration;
+    opt.icon = QIcon();
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    const QPixmap pm = picture.value<QPixmap>();
+    QRect target(QPoint(0, 0), pm.deviceIndependentSize().toSize());
+    target.moveCenter(option.rect.center());
+    painter->drawPixmap(target.topLeft(), pm);
+}
+
+void ApplyGridSizes(QTableView& view, const ChannelGridModel& model) {
+    QHeaderView* columns = view.horizontalHeader();
+    QHeaderView* rows = view.verticalHeader();
+    columns->setMinimumSectionSize(1);
+    rows->setMinimumSectionSize(1);
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const int w = model.ColumnWidthPixels(c);
+        columns->resizeSection(c, w >= 0 ? w : columns->defaultSectionSize());
+    }
+    const int h = model.RowHeightPixels();
+    if (h > 0) {
+        rows->setDefaultSectionSize(h);
+        for (int r = 0; r < model.rowCount(); ++r) rows->resizeSection(r, h);
+    }
+}
+
+namespace {
+
+void ApplyGridLook(QTableView& view, const ChannelGridModel& model) {
+    const GridLook& look = model.Look();
+    view.setWordWrap(look.wordWrap);
+    QPalette pal = view.palette();
+    pal.setColor(QPalette::Base, FromBgr(look.backColorBkg));
+    // The selection is shown alike whether or not the grid has the focus.
+    if (look.highLight == 1) {
+        pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                     pal.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     pal.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    view.setPalette(pal);
+    const auto mode = look.allowUserResizing == 0 ? QHeaderView::Fixed : QHeaderView::Interactive;
+    view.horizontalHeader()->setSectionResizeMode(mode);
+    view.verticalHeader()->setSectionResizeMode(mode);
+}
+
+}  // namespace
+
+void AttachChannelGrid(QTableView& view, ChannelGridModel& model) {
+    view.setModel(&model);
+    view.setItemDelegate(new CentredPictureDelegate(&view));
+    view.horizontalHeader()->hide();
+    view.verticalHeader()->hide();
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    auto apply = [&view, &model] {
+        ApplyGridLook(view, model);
+        ApplyGridSizes(view, model);
+    };
+    QObject::connect(&model, &QAbstractItemModel::modelReset, &view, apply);
+    apply();
+}
+
+}  // namespace pages

@@ -1,0 +1,215 @@
+// The channel list grid on a real table view: cell texts, bold font, alignment, the group pictures drawn
+// in the middle of their cells, the widths and row height of each list, and one view update per list.
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <chrono>
+#include <memory>
+
+#include "model/NewData.h"
+#include "model/Plans.h"
+#include "model/State.h"
+#include "pages/channels/ChannelGrid.h"
+#include "pages/channels/TitleColumns.h"
+#include "pages/channels/WeatherPage.h"
+#include "pages/channels/qt/ChannelGridModel.h"
+#include "tests/pages/FakePageHost.h"
+
+using namespace pages;
+
+class ChannelGridModelTest : public QObject {
+    Q_OBJECT
+
+    FakePageHost host;
+    std::unique_ptr<WeatherPage> weather;
+    std::unique_ptr<ListGrid> grid;
+    std::unique_ptr<ChannelListPage> list;
+    std::unique_ptr<ChannelGridModel> model;
+    std::unique_ptr<QTableView> view;
+
+    void StartModel(int modelIndex) {
+        view.reset();
+        model.reset();
+        list.reset();
+        weather.reset();
+        grid.reset();
+        ResetProgramState();
+        InitChannelPlan();
+        LoadWxPlan();
+        gModelType = modelIndex;
+        using namespace std::chrono;
+        BuildNewData(gData, modelIndex, BandExpansionCodes{}, year_month_day{year{2026}, month{6}, day{15}});
+        InitTitleColPrint();
+        InitTitleColGrid();
+        grid = std::make_unique<ListGrid>();
+        weather = std::make_unique<WeatherPage>(host);
+        list = std::make_unique<ChannelListPage>(host, *grid, *weather);
+        model = std::make_unique<ChannelGridModel>(*grid);
+        view = std::make_unique<QTableView>();
+        AttachChannelGrid(*view, *model);
+        list->InitChannelGrid();
+        view->resize(1200, 600);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    QVariant Data(int r, int c, int role = Qt::DisplayRole) const { return model->index(r, c).data(role); }
+
+    // The darkest pixels of the view's image inside rect, as their bounding box.
+    static QRect DarkBox(const QImage& img, const QRect& rect) {
+        QRect box;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (qGray(img.pixel(x, y)) < 100) box |= QRect(x, y, 1, 1);
+            }
+        }
+        return box;
+    }
+
+    static int DarkPixels(const QImage& img, const QRect& rect) {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) n += qGray(img.pixel(x, y)) < 100;
+        }
+        return n;
+    }
+
+  private slots:
+    void cleanup() {
+        view.reset();
+        model.reset();
+    }
+
+    void titleRowAndEntriesKeepTheirRowNumbers() {
+        StartModel(0);
+        for (auto& rec : gChUsa) rec.Enable = false;
+        gChUsa[32].Enable = gChUsa[33].Enable = true;
+        list->ShowChannelList("PU");
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->columnCount(), 10);
+        QCOMPARE(Data(0, 0).toString(), QString("CH"));
+        QCOMPARE(Data(0, 9).toString(), QString("CH Name"));
+        QCOMPARE(Data(1, 0).toString(), QString("16"));
+        QCOMPARE(Data(2, 0).toString(), QString("16A"));
+        QVERIFY(view->horizontalHeader()->isHidden());
+        QVERIFY(view->verticalHeader()->isHidden());
+        // The title row is shown, not selected; the entries can be.
+        QVERIFY(!(model->flags(model->index(0, 1)) & Qt::ItemIsSelectable));
+        QVERIFY(model->flags(model->index(1, 1)) & Qt::ItemIsSelectable);
+        QVERIFY(!(model->flags(model->index(1, 1)) & Qt::ItemIsEditable));
+        QVERIFY(Data(0, 3, Qt::BackgroundRole).isValid());
+        QVERIFY(Data(1, 0, Qt::BackgroundRole).isValid());  // the channel column is fixed too
+        QVERIFY(!Data(1, 3, Qt::BackgroundRole).isValid());
+        for (int r = 0; r < 3; ++r) {
+            QVERIFY(Data(r, 2, Qt::FontRole).value<QFont>().bold());
+            QCOMPARE(Data(r, 2, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+
+    void widthsAndRowHeightOfEachList() {
+        StartModel(0);
+        struct Case {
+            bool lmr;
+            QList<int> widths;  // pixels: twips / 15
+        };
+        const Case cases[] = {
+            {true, {53, 67, 53, 67, 67, 40, 40, 40, 40, 133, 40, 53, 40, 53}},
+            {false, {53, 40, 40, 40, 53, 67, 67, 40, 40, 40, 40, 133, 40, 53, 40, 53}},
+        };
+        for (const Case& c : cases) {
+            list->ShowExpChannelList(c.lmr);
+            QCOMPARE(model->columnCount(), static_cast<int>(c.widths.size()));
+            QCOMPARE(model->rowCount(), 41);
+            for (int col = 0; col < c.widths.size(); ++col) {
+                QCOMPARE(model->ColumnWidthPixels(col), c.widths[col]);
+                QCOMPARE(view->columnWidth(col), c.widths[col]);
+            }
+            QCOMPARE(model->RowHeightPixels(), 23);  // 350 twips
+            for (int r : {0, 1, 40}) QCOMPARE(view->rowHeight(r), 23);
+        }
+        list->ShowUsaChannelList(false);
+        QCOMPARE(view->columnWidth(9), 133);
+        QCOMPARE(view->columnWidth(1), 67);
+    }
+
+    void oneViewUpdatePerList() {
+        StartModel(0);
+        QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+        QSignalSpy cells(model.get(), &QAbstractItemModel::dataChanged);
+        list->ShowExpChannelList(false);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(cells.count(), 0);
+        list->ShowExpChannelList(true);
+        QCOMPARE(resets.count(), 2);
+        // A cell written while the list is shown updates that cell alone.
+        grid->SetTextMatrix(5, 9, "NEW NAME");
+        QCOMPARE(resets.count(), 2);
+        QCOMPARE(cells.count(), 1);
+        QCOMPARE(cells.at(0).at(0).value<QModelIndex>(), model->index(5, 9));
+        QCOMPARE(Data(5, 9).toString(), QString("NEW NAME"));
+    }
+
+    void groupPicturesAreBoxesInTheMiddleOfTheirCells() {
+        StartModel(0);
+        gChExp[3].LmrExp = false;
+        gChExp[3].Group = {false, true, false};
+        gChExp[4].LmrExp = true;
+        gChExp[4].Group = {true, true, true};
+        list->ShowExpChannelList(false);
+        QCOMPARE(Data(3, 2, ChannelGridModel::PictureRole).toInt(), static_cast<int>(CellPicture::Checked));
+        for (int c : {1, 3}) {
+            QCOMPARE(Data(3, c, ChannelGridModel::PictureRole).toInt(),
+                     static_cast<int>(CellPicture::Unchecked));
+        }
+        for (int c : {1, 2, 3}) {
+            QCOMPARE(Data(4, c, ChannelGridModel::PictureRole).toInt(),
+                     static_cast<int>(CellPicture::Unchecked));
+            QCOMPARE(Data(4, c).toString(), QString());
+            QCOMPARE(Data(4, c, Qt::DecorationRole).value<QPixmap>().size(), QSize(13, 13));
+        }
+        QVERIFY(!Data(4, 4, Qt::DecorationRole).isValid());
+
+        // The two pictures: the same framed box, the ticked one with a mark inside.
+        const QImage ticked = ChannelGridModel::CheckedPicture().toImage();
+        const QImage empty = ChannelGridModel::UncheckedPicture().toImage();
+        const QRect inside(1, 1, 11, 11);
+        QVERIFY(DarkPixels(ticked, inside) >= 15);
+        QCOMPARE(DarkPixels(empty, inside), 0);
+        QCOMPARE(DarkBox(empty, QRect(0, 0, 13, 13)), QRect(0, 0, 13, 13));
+
+        // Drawn in the middle of the cell, the cell's own text area left blank.
+        view->clearSelection();
+        view->setCurrentIndex(QModelIndex());
+        const QImage shot = view->viewport()->grab().toImage();
+        for (int c : {1, 2, 3}) {
+            const QRect cell = view->visualRect(model->index(3, c)).adjusted(1, 1, -2, -2);
+            const QRect box = DarkBox(shot, cell);
+            QCOMPARE(box.size(), QSize(13, 13));
+            QVERIFY(qAbs(box.center().x() - cell.center().x()) <= 1);
+            QVERIFY(qAbs(box.center().y() - cell.center().y()) <= 1);
+            const int mark = DarkPixels(shot, box.adjusted(1, 1, -1, -1));
+            QCOMPARE(mark > 0, c == 2);
+        }
+
+        // A marine list reuses the rows without pictures.
+        list->ShowUsaChannelList(false);
+        for (int r = 1; r < model->rowCount(); ++r) {
+            for (int c = 1; c <= 3; ++c) QVERIFY(!Data(r, c, Qt::DecorationRole).isValid());
+        }
+    }
+
+    void modelFollowsTheGridItWasGiven() {
+        StartModel(1);
+        list->ShowExpChannelList(false);
+        QCOMPARE(model->columnCount(), 8);  // the short list of model 1
+        QCOMPARE(Data(0, 7).toString(), QString("MEM"));
+        gChExp[2].Rxfreq = 155.0004;
+        list->ShowExpChannelList(true);
+        QCOMPARE(Data(2, 3).toString(), QString("155.0000"));
+    }
+};
+
+QTEST_MAIN(ChannelGridModelTest)
+#include "ChannelGridModelTest.moc"
