@@ -14,8 +14,8 @@ namespace pages {
 
 // Colours as the pages name them: system colours (0x80000000 + index) or 0x00BBGGRR values.
 using Colour = uint32_t;
-constexpr Colour kWindowText = 0x80000008;       // an enabled joining line
-constexpr Colour kInactiveCaption = 0x80000003;  // a disabled joining line
+constexpr Colour kWindowText = 0x80000008;        // an enabled joining line
+constexpr Colour kInactiveCaption = 0x80000003;   // a disabled joining line
 constexpr Colour kWindowBackground = 0x80000005;  // an editable text box
 constexpr Colour kButtonFace = 0x8000000F;        // a locked text box
 
