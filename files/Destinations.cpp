@@ -88,7 +88,7 @@ void DestinationMenu::Build(RadioData& d, int model) {
         entries_.push_back(kDestName1);
     if (!destFile2Found_ && entries_.size() < static_cast<size_t>(kMaxDestinations))
         entries_.push_back(kDestName2);
-    SortStringList(entries_, static_cast<int>(entries_.size()));
+    SortNamesAscending(entries_, static_cast<int>(entries_.size()));
     ticked_ = -1;
 
     const std::string stored = ReadDestinationSetting(store_, model, kDestName1);

@@ -19,7 +19,7 @@ bool LessIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
-void SortStringList(std::vector<std::string>& list, int n) {
+void SortNamesAscending(std::vector<std::string>& list, int n) {
     if (n <= 1) return;
     auto end = list.begin() + std::min<size_t>(static_cast<size_t>(n), list.size());
     std::sort(list.begin(), end,

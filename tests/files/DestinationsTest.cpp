@@ -256,19 +256,19 @@ TEST_F(DestinationsTest, AnOpenedFileTicksTheBuiltInOfItsDestinationBit) {
     EXPECT_EQ(store.Read("IniFilePath", "IniFileName_5", ""), "KV-Harbour");
 }
 
-TEST(SortStringList, SortsTheFirstNEntriesIgnoringCase) {
+TEST(SortNamesAscending, SortsTheFirstNEntriesIgnoringCase) {
     std::vector<std::string> list{"delta", "Bravo", "alpha", "Charlie", "zulu", "echo"};
-    SortStringList(list, 4);
+    SortNamesAscending(list, 4);
     EXPECT_EQ(list, (Names{"alpha", "Bravo", "Charlie", "delta", "zulu", "echo"}));
-    SortStringList(list, 100);  // more than the list holds
+    SortNamesAscending(list, 100);  // more than the list holds
     EXPECT_EQ(list, (Names{"alpha", "Bravo", "Charlie", "delta", "echo", "zulu"}));
     std::vector<std::string> untouched{"b", "a"};
-    SortStringList(untouched, 1);
-    SortStringList(untouched, 0);
-    SortStringList(untouched, -3);
+    SortNamesAscending(untouched, 1);
+    SortNamesAscending(untouched, 0);
+    SortNamesAscending(untouched, -3);
     EXPECT_EQ(untouched, (Names{"b", "a"}));
     std::vector<std::string> same{"ab", "AB", "Ab"};
-    SortStringList(same, 3);
+    SortNamesAscending(same, 3);
     for (const std::string& s : same) EXPECT_TRUE(EqualsIgnoringCase(s, "ab"));
 }
 

@@ -1,0 +1,58 @@
+// What the setup pages share: the focus hints of their boxes and lists, the colour of a joining line, the
+// busy guard and the building of control arrays.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/State.h"
+#include "pages/fields/Controls.h"
+
+namespace pages {
+
+inline constexpr const char* kSetupCheckHint = "[Space]:An effective and invalid change.";
+inline constexpr const char* kSetupComboHint = "[Up]/[Down]:Change of a Selection item.";
+
+// A joining line takes the window-text colour while the item it leads to is enabled, else the greyed one.
+inline Colour SetupLineColour(bool enabled) {
+    return enabled ? kWindowText : kInactiveCaption;
+}
+
+// The characters of a UTF-8 text, each as its own piece (names are cut and aligned by characters).
+inline std::vector<std::string> Utf8Characters(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = 1;
+        while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// Holds gBusy set while the program itself fills a page, and restores it on every way out.
+class SetupBusyScope {
+  public:
+    SetupBusyScope() : saved_(gBusy) { gBusy = true; }
+    ~SetupBusyScope() { gBusy = saved_; }
+    SetupBusyScope(const SetupBusyScope&) = delete;
+    SetupBusyScope& operator=(const SetupBusyScope&) = delete;
+
+  private:
+    bool saved_;
+};
+
+// The N controls of a control array built in place, element i from make(i) (each control registers itself
+// with its frame, so it must be made where it lives).
+template <class C, size_t N, class Make>
+std::array<C, N> MakeControlArray(Make make) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::array<C, N>{{make(static_cast<int>(I))...}};
+    }
+    (std::make_index_sequence<N>{});
+}
+
+}  // namespace pages
