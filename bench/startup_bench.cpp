@@ -1,12 +1,16 @@
-// Start-up benchmark: the time from starting the program to its main window shown with new data, and the
-// resident memory at that moment, each as a ratio to a bare Qt Widgets window measured in the same run.
-// Both run as child processes of this one, alternately, several times; the medians are compared.
+// Start-up benchmark: the time from starting the program to the first frame of its main window with new
+// data, and the resident memory at that moment, each as a ratio to a bare Qt Widgets window measured in
+// the same run. The bare window shows a menu bar and a label, so it too loads the fonts. Both run as child
+// processes of this one, alternately, several times; the medians are compared.
 //
 //   startup_bench [runs]        (default 5; the children use the offscreen platform unless
 //                                KM_BENCH_PLATFORM names another)
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +23,7 @@
 #include <vector>
 
 #include "shell/LayoutRules.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellApp.h"
 
 namespace {
@@ -40,19 +45,43 @@ void ReportAndQuit() {
     QCoreApplication::quit();
 }
 
+// Reports once the window has painted a frame and the events of that frame have run. A repaint is asked
+// for, so a frame that came before the watch began is not waited for in vain.
+class FirstFrameWatch : public QObject {
+  public:
+    explicit FirstFrameWatch(QWidget& window) : QObject(&window) {
+        window.installEventFilter(this);
+        window.update();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, this, [] { ReportAndQuit(); });
+        }
+        return false;
+    }
+
+  private:
+    bool painted_ = false;
+};
+
 int RunBareChild(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
+    QMainWindow window;
+    window.menuBar()->addMenu("&File");
+    window.setCentralWidget(new QLabel("PC Program"));
     window.resize(kInitialWidthPx, kInitialHeightPx);
     window.show();
-    QTimer::singleShot(0, &window, [] { ReportAndQuit(); });
+    QTimer::singleShot(0, &window, [&window] { new FirstFrameWatch(window); });
     return QApplication::exec();
 }
 
 int RunShellChild(int argc, char** argv) {
     StartupOptions options;
     // The window may not close itself with a question: nothing was edited, so none comes.
-    options.onShown = [](MainWindow&) { ReportAndQuit(); };
+    options.onShown = [](MainWindow& window) { new FirstFrameWatch(window); };
     return RunMain(argc, argv, options);
 }
 
@@ -117,9 +146,9 @@ int main(int argc, char** argv) {
     }
     const double sMs = Median(shellMs), bMs = Median(bareMs), sKiB = Median(shellKiB), bKiB = Median(bareKiB);
     std::printf("runs: %d (medians; platform %s)\n", runs, qPrintable(env.value("QT_QPA_PLATFORM")));
-    std::printf("start to window shown: main window %.1f ms, bare window %.1f ms, ratio %.2f\n", sMs, bMs,
+    std::printf("start to first frame: main window %.1f ms, bare window %.1f ms, ratio %.2f\n", sMs, bMs,
                 sMs / bMs);
-    std::printf("resident memory then:  main window %.1f MiB, bare window %.1f MiB, ratio %.2f\n",
-                sKiB / 1024, bKiB / 1024, sKiB / bKiB);
+    std::printf("resident memory then: main window %.1f MiB, bare window %.1f MiB, ratio %.2f\n", sKiB / 1024,
+                bKiB / 1024, sKiB / bKiB);
     return 0;
 }

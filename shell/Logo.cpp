@@ -130,7 +130,13 @@ QPixmap DrawLogo() {
             wave.quadTo(x + 6, y - 6, x + 12, y);
             wave.quadTo(x + 18, y + 6, x + 24, y);
         }
-        p.setPen(QPen(QColor(170, 220, 255, 220 - i * 50), 2));
+        // An opaque pen of the wave's colour over the sky at its height: a translucent wide stroke takes
+        // many times longer to draw, and the logo is in the first frame.
+        const double a = (220 - i * 50) / 255.0, t = y / kLogoH;
+        auto mix = [a, t](int wave, int top, int bottom) {
+            return static_cast<int>(wave * a + (top + (bottom - top) * t) * (1 - a) + 0.5);
+        };
+        p.setPen(QPen(QColor(mix(170, 18, 30), mix(220, 52, 110), mix(255, 110, 170)), 2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(wave);
     }

@@ -16,6 +16,7 @@
 #include "model/Plans.h"
 #include "platform/HelpService.h"
 #include "platform/Platform.h"
+#include "platform/qt/DialogParent.h"
 #include "shell/ActiveField.h"
 #include "shell/EventHook.h"
 #include "shell/GridWheel.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(Services services, PagesFactory pagesFactory,
                                            }}) {
     setObjectName("frmMain");
     gMainForm = this;
+    SetDialogParent(this);
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
@@ -106,13 +108,14 @@ void MainWindow::FormLoad() {
     pages_->HideStartupControls();
 
 #ifdef KM_HAVE_SERIAL_PORT_MENU
-    auto* portMenu = new SerialPortMenu(mnuOptionsSerialPort, services_.store, this);
-    serialPortMenu_ = portMenu;
-    portMenu->Init();
+    // Listing the ports takes long and the first frame does not show them: the SerialPort submenu is
+    // made right after that frame (or when the Options menu opens first). The stored port is read now.
+    portMenuPending_ = true;
+    connect(mnuOptions, &QMenu::aboutToShow, this, &MainWindow::FillPortMenu);
 #else
     mnuOptionsSerialPort->addAction("(not exist)")->setEnabled(false);
-    LoadComPortSetting(services_.store);
 #endif
+    LoadComPortSetting(services_.store);
     gRetryCount = 1;
 
     imgSplitter->move(TwipsToPixels(kInitialSplit), imgSplitter->y());
@@ -148,6 +151,21 @@ void MainWindow::FormPaint() {
 void MainWindow::paintEvent(QPaintEvent* event) {
     if (loaded_) FormPaint();
     QMainWindow::paintEvent(event);
+    if (loaded_ && portMenuPending_ && !portMenuQueued_) {
+        portMenuQueued_ = true;
+        QTimer::singleShot(0, this, &MainWindow::FillPortMenu);
+    }
+}
+
+void MainWindow::FillPortMenu() {
+#ifdef KM_HAVE_SERIAL_PORT_MENU
+    if (!portMenuPending_) return;
+    portMenuPending_ = false;
+    // The items, the list, the refresh at every opening, the stored port ticked.
+    auto* portMenu = new SerialPortMenu(mnuOptionsSerialPort, services_.store, this);
+    serialPortMenu_ = portMenu;
+    portMenu->Init();
+#endif
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -219,6 +237,7 @@ bool MainWindow::FormUnload() {
     if (!isMinimized()) StoreWindowPosition();
     delete serialPortMenu_;
     serialPortMenu_ = nullptr;
+    portMenuPending_ = false;
     wheel_->UnhookGridWheel(0);
     wheel_->UnhookGridWheel(1);
     return true;
@@ -252,7 +271,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MainWindow::PreviewKey(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) previewedKey_ = {};
+    if (event->type() == QEvent::KeyRelease) {
+        // A release that comes while the press's own command runs (in the dialog it opened) does not end
+        // that press: it still travels up the parents once the command returns.
+        if (keyCommandRunning_) {
+            releaseDuringCommand_ = true;
+        } else {
+            previewedKey_ = {};
+        }
+    }
     if (event->type() != QEvent::KeyPress) return false;
     // A key travels up the parents until one takes it; the window looks at it once, at the first. A
     // command run by the key may move the focus, so the same press is recognised by itself.
@@ -263,7 +290,14 @@ bool MainWindow::PreviewKey(QObject* watched, QEvent* event) {
     QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
     if (widget != first || widget->window() != this) return false;
     previewedKey_ = seen;
-    return FormKeyDown(key);
+    keyCommandRunning_ = true;
+    releaseDuringCommand_ = false;
+    const bool taken = FormKeyDown(key);
+    keyCommandRunning_ = false;
+    // The release was seen already: the press ends once its delivery is over, so the next press, which
+    // may reuse the event's memory, counts as new.
+    if (releaseDuringCommand_) QTimer::singleShot(0, this, [this] { previewedKey_ = {}; });
+    return taken;
 }
 
 bool MainWindow::FormKeyDown(QKeyEvent* event) {

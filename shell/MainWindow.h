@@ -274,6 +274,7 @@ class MainWindow : public QMainWindow {
     void StoreWindowPosition();
     void SelectNodeQuietly(QTreeWidgetItem* node);
     void RunTransfer(int mode);
+    void FillPortMenu();
     void ApplyChannelGeometry(const ChannelPageGeometry& g);
     ChannelPageGeometry ChannelGeometry() const;
 
@@ -292,6 +293,8 @@ class MainWindow : public QMainWindow {
         bool operator==(const PreviewedKey&) const = default;
     };
     PreviewedKey previewedKey_;
+    bool keyCommandRunning_ = false;     // the window's command of a key press runs
+    bool releaseDuringCommand_ = false;  // and the key was released meanwhile
     DestinationMenu destinations_;
     std::vector<QTreeWidgetItem*> nodes_;  // node n at n - 1
     std::string dialogFileName_;           // the file name the dialogs keep from one use to the next
@@ -302,6 +305,8 @@ class MainWindow : public QMainWindow {
     bool transferRunning_ = false;
     bool closing_ = false;
     bool frameAdjusted_ = false;
+    bool portMenuPending_ = false;  // the serial port list is still to be made, after the first frame
+    bool portMenuQueued_ = false;
 };
 
 // The one main window of the run.

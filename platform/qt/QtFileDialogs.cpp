@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
+
+#include "platform/qt/DialogParent.h"
 
 namespace {
 
@@ -11,7 +14,9 @@ enum class Mode { Open, Save };
 
 std::string Ask(const FileDialogRequest& request, Mode mode) {
     const QStringList filters = ToQtNameFilters(request.filter);
-    QFileDialog dialog(nullptr);
+    // On the heap: should its parent go while the dialog is up, the parent takes the dialog along.
+    QPointer<QFileDialog> owned = new QFileDialog(DialogParent());
+    QFileDialog& dialog = *owned;
     dialog.setWindowModality(Qt::ApplicationModal);
     if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(request.title));
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
@@ -34,8 +39,10 @@ std::string Ask(const FileDialogRequest& request, Mode mode) {
     if (wait) QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = dialog.exec();
     if (wait) QApplication::restoreOverrideCursor();
-    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    QString path = QDir::toNativeSeparators(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+    const QStringList chosen = owned ? owned->selectedFiles() : QStringList();
+    delete owned;
+    if (result != QDialog::Accepted || chosen.isEmpty()) return {};
+    QString path = QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath());
     if (mode == Mode::Open && !QFileInfo(path).isFile()) return {};
     return path.toStdString();
 }

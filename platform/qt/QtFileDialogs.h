@@ -6,6 +6,7 @@
 
 #include "platform/FileDialogs.h"
 
+// The dialog is application-modal and comes up over the window in front (DialogParent).
 class QtFileDialogs : public FileDialogs {
   public:
     std::string AskOpenFile(const FileDialogRequest& request) override;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+
+#include "platform/qt/DialogParent.h"
 
 namespace {
 
@@ -91,20 +94,23 @@ MsgResult QtPrompter::Run(const std::string& text, const std::string& title, Msg
     QString body = QString::fromStdString(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const ButtonSet set = ToQtButtons(buttons);
-    QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), body, set.buttons);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setTextFormat(Qt::PlainText);
+    // On the heap: should its parent go while the box is up, the parent takes the box along.
+    QPointer<QMessageBox> box =
+        new QMessageBox(ToQtIcon(icon), QString::fromStdString(title), body, set.buttons, DialogParent());
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setTextFormat(Qt::PlainText);
     // The first button is the default one, as the system's boxes have it.
-    if (buttons == MsgButtons::OkCancel || buttons == MsgButtons::Ok) box.setDefaultButton(QMessageBox::Ok);
+    if (buttons == MsgButtons::OkCancel || buttons == MsgButtons::Ok) box->setDefaultButton(QMessageBox::Ok);
     if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel)
-        box.setDefaultButton(QMessageBox::Yes);
-    if (buttons == MsgButtons::RetryCancel) box.setDefaultButton(QMessageBox::Retry);
-    if (defaultButton && (set.buttons & ToQt(*defaultButton))) box.setDefaultButton(ToQt(*defaultButton));
-    if (set.escape != QMessageBox::NoButton) box.setEscapeButton(set.escape);
+        box->setDefaultButton(QMessageBox::Yes);
+    if (buttons == MsgButtons::RetryCancel) box->setDefaultButton(QMessageBox::Retry);
+    if (defaultButton && (set.buttons & ToQt(*defaultButton))) box->setDefaultButton(ToQt(*defaultButton));
+    if (set.escape != QMessageBox::NoButton) box->setEscapeButton(set.escape);
     // The box may come while the program shows the hourglass.
     const bool wait = QApplication::overrideCursor() != nullptr;
     if (wait) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int pressed = box.exec();
+    const int pressed = box->exec();
     if (wait) QApplication::restoreOverrideCursor();
+    delete box;
     return FromQt(pressed);
 }

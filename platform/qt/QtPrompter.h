@@ -7,8 +7,8 @@
 
 class QtPrompter : public Prompter {
   public:
-    // The box is application-modal and has no parent window: a box shown while the main window is
-    // disabled for a long operation must still take input.
+    // The box is application-modal and comes up over the window in front (DialogParent); it takes input
+    // also while the main window is disabled for a long operation.
     MsgResult Show(const std::string& text, const std::string& title, MsgIcon icon,
                    MsgButtons buttons) override;
     MsgResult ShowWithDefault(const std::string& text, const std::string& title, MsgIcon icon,

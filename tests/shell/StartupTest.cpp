@@ -1,5 +1,6 @@
-// Start-up: the load procedure's order and what the window shows of new data, the tree of every model,
-// help contexts and F1, and the window's size rules.
+// Start-up: the load procedure's order and what the window shows of new data, the serial port list made
+// after the first frame, the tree of every model, help contexts and F1, and the window's size rules.
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -67,6 +68,39 @@ class StartupTest : public QObject {
         QVERIFY(w.Wheel().HookedGrid(1) == w.MSFlexGrid2);
         // Load clears the flags that pages could have set while filling.
         QVERIFY(!gBusy);
+    }
+
+    // The serial port list, slow to make, comes after the first frame; the stored port is read at load.
+    void serialPortListAfterTheFirstFrame() {
+        auto listed = [](MainWindow& w) {
+            QMenu* menu = w.mnuOptionsSerialPort;
+            auto* none = menu->findChild<QAction*>("mnuOptionsSerialPortNone");
+            bool anyPort = false;
+            for (QAction* a : menu->actions()) anyPort |= a != none && a->isVisible();
+            return none && none->isVisible() != anyPort;  // "(not exist)" alone, or the ports alone
+        };
+        for (bool openOptionsFirst : {false, true}) {
+            ShellHarness h;
+            h.store.Write("ComPath", "ComNum", "7");
+            h.window = std::make_unique<MainWindow>(MainWindow::Services{h.store, h.ui, h.Folder()});
+            MainWindow& w = *h.window;
+            w.FormLoad();
+            QCOMPARE(gComPortNo, 7);
+            QCOMPARE(gRetryCount, 1);
+            QVERIFY(!listed(w));
+            if (openOptionsFirst) {
+                // The Options menu opened before any frame: the list is made for it.
+                w.mnuOptions->popup(QPoint(0, 0));
+                QVERIFY(listed(w));
+                w.mnuOptions->hide();
+            } else {
+                w.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&w));
+                QTRY_VERIFY(listed(w));
+            }
+            QCOMPARE(gComPortNo, 7);
+            QCOMPARE(h.store.Read("ComPath", "ComNum", "?"), std::string("7"));  // nothing written back
+        }
     }
 
     void treeOfNewDataOfEveryModel_data() {
