@@ -49,6 +49,7 @@ class CountingPort : public SerialPort {
     void SetDtr(bool on) override { inner_.SetDtr(on); }
     void SetRts(bool on) override { inner_.SetRts(on); }
     bool WaitForInput(int ms) override { return inner_.WaitForInput(ms); }
+    bool LineLost() const override { return inner_.LineLost(); }
 
     int64_t sent = 0;
     int64_t received = 0;
