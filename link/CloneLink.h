@@ -48,7 +48,8 @@ constexpr int kLongestLine = 256;
 void CopyByteArray(std::span<uint8_t> dest, std::span<const uint8_t> src);
 void StoreReadImage(std::span<uint8_t> dest, std::span<const uint8_t> src);
 
-// The dialog's caption and the title of the boxes of a transfer mode: 0 read, 1 program.
+// The dialog's caption and the title of the boxes of a transfer mode: 0 read, 1 program, 2 the DSC
+// page's clear request.
 std::string GetTransferTitle(int mode);
 
 class CloneLink {

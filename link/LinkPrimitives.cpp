@@ -37,7 +37,14 @@ void StoreReadImage(std::span<uint8_t> dest, std::span<const uint8_t> src) {
 }
 
 std::string GetTransferTitle(int mode) {
-    return mode == 1 ? "Program to Radio" : "Read from Radio";
+    switch (mode) {
+        case 1:
+            return "Program to Radio";
+        case 2:
+            return "Clear Distress Log Data";
+        default:
+            return "Read from Radio";
+    }
 }
 
 CloneLink::CloneLink(const LinkServices& s, RadioData& data, int model)

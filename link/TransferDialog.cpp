@@ -42,7 +42,7 @@ void TransferDialog::FormLoad() {
     view.SetMonitorVisible(gDebugMode);
     link_.ShowMonitor("starting at debug mode..");
     view.SetInstructions(TransferInstructions());
-    // The data flow from the left picture to the right one.
+    // The data flow from the left picture to the right one; the clear request goes to the radio.
     if (mode_ == 0) {
         view.ShowPictures(kReadRadioLeft, kReadPcLeft, kPictureTop);
     } else {
@@ -83,6 +83,8 @@ bool TransferDialog::OkClicked() {
         EncodeImage(data_, model_, today);
         FixLastChannel(data_, model_);
         ProgramToRadio();
+    } else if (mode_ == 2) {
+        RadioClear();
     }
     link_.SetProgress(0);
     view.SetWaitCursor(false);
@@ -136,6 +138,13 @@ void TransferDialog::ProgramToRadio() {
     } else if (gAbortFlag) {
         link_.PortClose();
     }
+    EndWork();
+}
+
+void TransferDialog::RadioClear() {
+    if (!BeginWork()) return;
+    link_.ReadDataChkModel("Radio Clear");
+    if (gAbortFlag) link_.PortClose();
     EndWork();
 }
 

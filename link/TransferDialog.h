@@ -1,7 +1,7 @@
-// The transfer dialog's logic without its window: loading, the OK button's sequence with the two
-// operations, Cancel, and the refusal to close while busy. The window implements TransferView, runs
-// OkClicked from its OK button (its UiYield lets the Cancel button through meanwhile) and closes itself
-// when OkClicked or CancelClicked says so.
+// The transfer dialog's logic without its window: loading, the OK button's sequence with its operations
+// (read, program, and the DSC page's clear request), Cancel, and the refusal to close while busy. The window
+// implements TransferView, runs OkClicked from its OK button (its UiYield lets the Cancel button through
+// meanwhile) and closes itself when OkClicked or CancelClicked says so.
 #pragma once
 
 #include <string>
@@ -16,7 +16,8 @@ int ProgressBarLeft(int frameWidth, int percent);
 
 class TransferDialog {
   public:
-    // mode: gTransferMode (0 read, 1 program). data and model: normally gData and gModelType.
+    // mode: gTransferMode (0 read, 1 program, 2 clear request). data and model: normally gData and
+    // gModelType.
     TransferDialog(const LinkServices& services, RadioData& data, int model, int mode);
     TransferDialog(const LinkServices& services);  // gData, gModelType, gTransferMode
 
@@ -32,6 +33,9 @@ class TransferDialog {
 
     void ReadFromRadio();
     void ProgramToRadio();
+    // The clear request: the status and the model check under "Radio Clear", and nothing more; the radio
+    // is not written, the data set and gTransferDone are left as they are.
+    void RadioClear();
 
     CloneLink& Link() { return link_; }
 

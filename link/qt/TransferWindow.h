@@ -40,7 +40,8 @@ class TransferWindow : public QDialog, public TransferView {
 
   public:
     // data and model: the data set the transfer reads into or programs (normally gData and gModelType);
-    // mode: 0 read, 1 program. The controls are laid out and Form_Load has run when this returns.
+    // mode: 0 read, 1 program, 2 the DSC page's clear request. The controls are laid out and Form_Load
+    // has run when this returns.
     TransferWindow(const TransferServices& services, RadioData& data, int model, int mode,
                    QWidget* parent = nullptr);
     ~TransferWindow() override;
@@ -93,9 +94,9 @@ class TransferWindow : public QDialog, public TransferView {
 // nothing.
 void SetTransferHelpHook(TransferHelpHook hook);
 
-// Transfer > Read from Radio / Program to Radio: sets gTransferMode, shows the dialog modally on the
-// program's data with the serial port of the per-user settings, the program's prompter and clock, and
-// gives gTransferDone once it has closed.
+// Transfer > Read from Radio / Program to Radio, and the DSC page's Clear (mode 2): sets gTransferMode,
+// shows the dialog modally on the program's data with the serial port of the per-user settings, the program's
+// prompter and clock, and gives gTransferDone once it has closed.
 bool ShowTransferDialog(QWidget* parent, int mode);
 // The same with the port of the given settings store (where the port numbers' device overrides are).
 bool ShowTransferDialog(QWidget* parent, int mode, SettingsStore& store);

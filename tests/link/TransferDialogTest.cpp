@@ -68,6 +68,13 @@ TEST_F(Dialog, LoadShowsInstructionsPicturesAndCaption) {
     EXPECT_EQ(view.pictures, (std::vector<int>{4800, 450, 1320}));  // radio right, PC left
     EXPECT_FALSE(view.monitorVisible);
     EXPECT_TRUE(view.monitor.empty());
+
+    ResetProgramState();
+    view = RecordingView{};
+    Open(0, 2);
+    EXPECT_EQ(view.caption, "Clear Distress Log Data");
+    EXPECT_EQ(view.instructions, TransferInstructions());
+    EXPECT_EQ(view.pictures, (std::vector<int>{4800, 450, 1320}));  // the request goes to the radio
 }
 
 TEST_F(Dialog, ProgressBarPosition) {
@@ -188,6 +195,139 @@ TEST_F(Dialog, OutcomeTable) {
         }
         EXPECT_TRUE(dialog->QueryUnload());
         EXPECT_FALSE(port->IsOpen());
+    }
+}
+
+// The DSC page's clear request: connect, status and the model check, and then nothing is written.
+TEST_F(Dialog, ClearRequestChecksTheRadioAndWritesNothing) {
+    for (int model : {0, 3}) {
+        for (bool doneBefore : {false, true}) {
+            SCOPED_TRACE("model " + std::to_string(model) + (doneBefore ? ", done before" : ""));
+            ResetProgramState();
+            prompter.boxes.clear();
+            view = RecordingView{};
+            gDebugMode = true;
+            Open(model, 2);
+            view.monitor.clear();
+            gTransferDone = doneBefore;
+            const RadioData before = gData;
+            const Image radioBefore = radio->image();
+
+            EXPECT_TRUE(dialog->OkClicked());
+            EXPECT_TRUE(prompter.boxes.empty()) << ::testing::PrintToString(BoxTexts(prompter));
+            EXPECT_EQ(gTransferDone, doneBefore);
+            EXPECT_EQ(gData, before);
+            EXPECT_EQ(radio->image(), radioBefore);
+            EXPECT_TRUE(radio->Writes().empty());
+            EXPECT_TRUE(radio->Requests("#KMPWR").empty());
+            EXPECT_EQ(radio->Requests("#KMPSR").size(), 1u);
+            int32_t a1 = 0, a2 = 0;
+            GetModelCodeAddrs(model, a1, a2);
+            EXPECT_EQ(radio->Reads(),
+                      (std::vector<std::pair<int, int>>{{a1, 2}, {a2, 2}, {0x3FF2, 1}, {0xA8, 1}}));
+            const std::vector<std::string> monitor{"startsync...",
+                                                   "9600,n,8,1",
+                                                   "sending 'ACMD:002'...",
+                                                   "9600,n,8,1",
+                                                   "sending '#CMDSY'...(1)",
+                                                   "sending '#CMDSY'...(2)",
+                                                   "sync ok",
+                                                   "status check..",
+                                                   "status check.. OK",
+                                                   "model check..."};
+            EXPECT_EQ(view.monitor, monitor);
+            EXPECT_FALSE(gBusy);
+            EXPECT_TRUE(view.commandsEnabled);
+            EXPECT_FALSE(view.waitCursor);
+            EXPECT_TRUE(dialog->QueryUnload());
+            EXPECT_FALSE(port->IsOpen());
+        }
+    }
+}
+
+// Each way the clear request can end: the boxes (text and title) and whether the dialog closes by
+// itself; none changes the data, the radio or gTransferDone.
+TEST_F(Dialog, ClearRequestOutcomes) {
+    const std::string comm = "Communication Error!!";
+    const std::string caption = "Clear Distress Log Data";
+    using Box = std::pair<std::string, std::string>;
+    struct Case {
+        const char* name;
+        int model;
+        FakeRadioOptions options;
+        bool otherDestination;
+        bool cancelInCheck;
+        std::vector<Box> boxes;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"connection failed", 0, {.silenceAfterBlock = 0}, false, false, {{comm, caption}}, false},
+        {"radio not ready", 3, {.readyStatus = "02"}, false, false, {{"Radio not ready!!", caption}}, true},
+        {"model mismatch",
+         0,
+         {.modelCode = 480},
+         false,
+         false,
+         {{"ModelType Error !!", "Radio Clear"}},
+         false},
+        {"model and product mismatch",
+         5,
+         {.modelCode = 480, .productByte = 3},
+         false,
+         false,
+         {{"ModelType Error !!", "Radio Clear"}, {"Product Error !!", "Radio Clear"}},
+         false},
+        {"destination mismatch", 3, {}, true, false, {{"Destination Error !!", "Radio Clear"}}, false},
+        {"no answer in the model check",
+         0,
+         {.silenceAfterBlock = 1},
+         false,
+         false,
+         {{comm, "Model Check"}},
+         false},
+        {"cancel during the model check", 0, {.replyDelayMs = 50}, false, true, {}, true},
+        {"ready and matching", 3, {}, false, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        for (bool doneBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (doneBefore ? ", done before" : ""));
+            ResetProgramState();
+            prompter.boxes.clear();
+            yield.onYield = nullptr;
+            Open(c.model, 2, c.options);
+            if (c.otherDestination) {
+                radio->options().destinationBits = ((gImage[0xA8] >> 4) & 3) ^ 3;  // both bits differ
+                radio->ApplyIdentification();
+            }
+            if (c.cancelInCheck) CancelWhen([this] { return radio->Reads().size() == 2; }, 20);
+            gTransferDone = doneBefore;
+            const RadioData before = gData;
+            const Image radioBefore = radio->image();
+
+            const bool closes = dialog->OkClicked();
+            EXPECT_EQ(closes, c.closes);
+            // After a connection, the dialog closes by itself exactly when no error is left.
+            if (!radio->Requests("#KMPSR").empty()) EXPECT_EQ(closes, !gErrorFlag);
+            std::vector<Box> shown;
+            for (const ShownBox& b : prompter.boxes) {
+                shown.emplace_back(b.text, b.title);
+                EXPECT_EQ(b.icon, MsgIcon::Critical) << b.text;
+            }
+            EXPECT_EQ(shown, c.boxes);
+            EXPECT_EQ(gTransferDone, doneBefore);
+            EXPECT_EQ(gData, before);
+            EXPECT_EQ(radio->image(), radioBefore);
+            EXPECT_TRUE(radio->Writes().empty());
+            EXPECT_FALSE(gBusy);
+            EXPECT_TRUE(view.commandsEnabled);
+            EXPECT_FALSE(view.waitCursor);
+            if (c.cancelInCheck) {
+                EXPECT_EQ(radio->Reads().size(), 2u);
+                EXPECT_FALSE(port->IsOpen()) << "a cancelled check closes the port";
+            }
+            EXPECT_TRUE(dialog->QueryUnload());
+            EXPECT_FALSE(port->IsOpen());
+        }
     }
 }
 

@@ -160,6 +160,65 @@ TEST_F(EndToEnd, TransferDialogReadsTheRadioIntoTheProgramsData) {
     EXPECT_FALSE(port.IsOpen());
 }
 
+struct ClearCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> boxes;
+    bool closes;
+    bool checksModel;         // the model-check reads reach the radio
+    uint16_t radioModelCode;  // the code words of the radio's image; 0: those of the model
+};
+
+void PrintTo(const ClearCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EndToEndClear : public EndToEnd, public ::testing::WithParamInterface<ClearCase> {};
+
+// The DSC page's clear request over the real serial code: it connects and checks the radio, and the
+// radio's image is the same afterwards, with no write request in the emulator's log.
+TEST_P(EndToEndClear, ClearRequestChecksTheRadioAndLeavesItsImage) {
+    const ClearCase& c = GetParam();
+    RadioData pc = ProgramData(0);
+    std::vector<uint8_t> radio = RandomRadioImage(0, pc.image[0xA8], 300);
+    if (c.radioModelCode != 0) {
+        int32_t a1 = 0, a2 = 0;
+        GetModelCodeAddrs(0, a1, a2);
+        for (int32_t a : {a1, a2}) {
+            radio[static_cast<size_t>(a)] = static_cast<uint8_t>(c.radioModelCode >> 8);
+            radio[static_cast<size_t>(a) + 1] = static_cast<uint8_t>(c.radioModelCode & 0xFF);
+        }
+    }
+    std::vector<std::string> args = {"--model", "0", "--image", WriteImageFile(radio)};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    StartEmulator(args);
+    const RadioData before = pc;
+
+    TransferDialog dialog(Services(), pc, 0, 2);
+    dialog.FormLoad();
+    EXPECT_EQ(dialog.OkClicked(), c.closes);
+    EXPECT_EQ(BoxTexts(prompter), c.boxes);
+    EXPECT_FALSE(gTransferDone);
+    EXPECT_EQ(pc, before);
+    EXPECT_TRUE(dialog.QueryUnload());
+    EXPECT_FALSE(port.IsOpen());
+
+    ASSERT_EQ(emulator.Stop(), 0);
+    EXPECT_EQ(emulator.SavedImage(), radio);
+    const std::string log = emulator.LogText();
+    EXPECT_NE(log.find("PC> ACMD:002"), std::string::npos);
+    EXPECT_NE(log.find("PC> #KMPSR"), std::string::npos);
+    EXPECT_EQ(log.find("PC> #KMPRD") != std::string::npos, c.checksModel) << log;
+    EXPECT_EQ(log.find("#KMPWR"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, EndToEndClear,
+    ::testing::Values(ClearCase{"ReadyAndMatching", {}, {}, true, true, 0},
+                      ClearCase{"NotReady", {"--status", "02"}, {"Radio not ready!!"}, true, false, 0},
+                      ClearCase{"AnotherModel", {}, {"ModelType Error !!"}, false, true, 0x0154}),
+    [](const ::testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.name); });
+
 struct FaultCase {
     const char* name;
     std::vector<std::string> args;

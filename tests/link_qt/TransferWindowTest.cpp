@@ -1,6 +1,6 @@
-// The transfer dialog's window against the in-process fake radio: a read through the modal entry point,
-// the refused close during a transfer, Cancel and Esc during a read, the monitor line of the service
-// mode, the layout, and the Help hook.
+// The transfer dialog's window against the in-process fake radio: a read and the DSC page's clear request
+// through the modal entry point, the refused close during a transfer, Cancel and Esc during a read, the
+// monitor line of the service mode, the layout, and the Help hook.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -165,6 +165,56 @@ TEST_F(TransferWindowTest, ProgramRunsInItsModeAndGivesNoTransferDone) {
     EXPECT_TRUE(radio->Reads().size() < 10) << "a program operation reads only the checks";
 }
 
+TEST_F(TransferWindowTest, ClearRequestChecksTheRadioAndClosesWithoutWriting) {
+    for (bool doneBefore : {false, true}) {
+        SCOPED_TRACE(doneBefore ? "transfer done before" : "transfer not done before");
+        ResetProgramState();
+        prompter = FakePrompter{};
+        Prepare(0);
+        gTransferDone = doneBefore;
+        const RadioData before = gData;
+        const Image radioBefore = radio->image();
+        std::string caption;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != "frmRadio_102" || !w->isVisible()) continue;
+                caption = w->windowTitle().toStdString();
+                Button(*w, "cmdOK")->click();
+            }
+        });
+        EXPECT_EQ(ShowTransferDialog(nullptr, Services(), gData, 0, 2), doneBefore);
+        EXPECT_EQ(caption, "Clear Distress Log Data");
+        EXPECT_EQ(gTransferMode, 2);
+        EXPECT_EQ(gTransferDone, doneBefore);
+        EXPECT_TRUE(prompter.boxes.empty()) << BoxTexts(prompter).front();
+        EXPECT_EQ(radio->Requests("#KMPSR").size(), 1u);
+        EXPECT_EQ(radio->Reads().size(), 4u) << "the model check only";
+        EXPECT_TRUE(radio->Writes().empty());
+        EXPECT_EQ(radio->image(), radioBefore);
+        EXPECT_EQ(gData, before);
+        EXPECT_FALSE(port->IsOpen());
+    }
+}
+
+TEST_F(TransferWindowTest, ClearRequestToAnotherModelStaysOpenUntilCancel) {
+    FakeRadioOptions other;
+    other.modelCode = 480;
+    Prepare(0, other);
+    const RadioData before = gData;
+    auto w = Window(2);
+    Button(*w, "cmdOK")->click();
+    ASSERT_EQ(BoxTexts(prompter), std::vector<std::string>{"ModelType Error !!"});
+    EXPECT_EQ(prompter.boxes[0].title, "Radio Clear");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(Button(*w, "cmdOK")->isEnabled());
+    EXPECT_TRUE(radio->Writes().empty());
+    EXPECT_EQ(gData, before);
+    Button(*w, "cmdCancel")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+    EXPECT_FALSE(port->IsOpen());
+}
+
 TEST_F(TransferWindowTest, CloseRequestsDuringAReadAreRefused) {
     struct Case {
         const char* name;
@@ -318,6 +368,7 @@ TEST_F(TransferWindowTest, LayoutFollowsTheModeInPixels) {
     } cases[] = {
         {0, "Read from Radio", {70, 88}, {280, 88}},   // radio left: the data flow to the PC
         {1, "Program to Radio", {320, 88}, {30, 88}},  // PC left
+        {2, "Clear Distress Log Data", {320, 88}, {30, 88}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
