@@ -1,6 +1,7 @@
 #include "model/Rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "model/ImageBits.h"
@@ -225,6 +226,47 @@ void DecodeExpandCode(const Image& image, bool& enabled, std::string& code) {
             code += static_cast<char>('0' + (nibble > 9 ? 0 : nibble));
         }
     }
+}
+
+namespace {
+
+// The number at the start of text as the code box's texts read: blanks skipped, an optional sign, digits
+// with at most one decimal point; 0 when no digit comes first.
+double LeadingCodeNumber(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    double value = 0.0, scale = 0.0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && scale == 0.0) {
+            scale = 1.0;
+        } else if (c >= '0' && c <= '9') {
+            if (scale == 0.0) {
+                value = value * 10 + (c - '0');
+            } else {
+                scale /= 10;
+                value += (c - '0') * scale;
+            }
+        } else if (c != ' ') {
+            break;
+        }
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+void EncodeExpandCode(Image& image, bool enabled, const std::string& code) {
+    SetBit(image[kDestination], enabled ? 0 : 1, 2);
+    const double v = LeadingCodeNumber(code.substr(0, 4));
+    // Four characters hold at most 9999; half a unit rounds up, as the four-digit text does.
+    int n = static_cast<int>(std::floor(v + 0.5));
+    n = std::clamp(n, 0, 9999);
+    const int digits[4] = {n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
+    image[kExpandCode] = static_cast<uint8_t>(digits[0] << 4 | digits[1]);
+    image[kExpandCode + 1] = static_cast<uint8_t>(digits[2] << 4 | digits[3]);
 }
 
 void CopyChRec(ChannelRec& dst, const ChannelRec& src) {

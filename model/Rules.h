@@ -87,6 +87,10 @@ void SetDestinationBits(Image& image, int v);
 // enabled when band expansion is not disabled (0xA8 bit 2 clear); code the four digits of 0xAE-0xAF,
 // a nibble above 9 giving "0".
 void DecodeExpandCode(const Image& image, bool& enabled, std::string& code);
+// The reverse: 0xA8 bit 2 set when not enabled; the first four characters of code read as a number (as
+// far as they form one; none reads as 0), rounded, as four BCD digits into 0xAE-0xAF. A number the four
+// digits cannot hold (below 0) stores 0000.
+void EncodeExpandCode(Image& image, bool enabled, const std::string& code);
 
 // Copies the marine part of a channel record (Position to RxOnly).
 void CopyChRec(ChannelRec& dst, const ChannelRec& src);

@@ -47,6 +47,18 @@ class PageHost {
     // Form-level flags: unsaved edits; the focused checked text box was changed since it got the focus.
     virtual bool& DataChanged() = 0;
     virtual bool& FieldEdited() = 0;
+
+    // The check of the focused field of the shown page that every command runs first; true when the
+    // command may go on.
+    virtual bool ValidateActiveControl() = 0;
+    // The transfer dialog in a transfer mode (gTransferMode), shown modally: returns when it has closed.
+    virtual void RunTransfer(int mode) = 0;
+    // The page of the selected tree node shown again from the records.
+    virtual void ShowSelectedNode() = 0;
+    // The "[Enable]" marks of the individual ("SM") and group ("SG") directory entry nodes follow the
+    // entries; nothing when the tree has no such node.
+    virtual void RefreshMemoryIdNodes() = 0;
+    virtual void RefreshGroupIdNodes() = 0;
 };
 
 }  // namespace pages

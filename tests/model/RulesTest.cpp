@@ -603,6 +603,38 @@ TEST(ExpandCode, EnabledFromBitTwoDigitsFromNibbles) {
     EXPECT_EQ(code, "0905");
 }
 
+TEST(ExpandCode, EncodeWritesTheInvertedBitAndFourBcdDigits) {
+    struct Case {
+        bool enabled;
+        std::string code;
+        uint8_t ae, af;
+        std::string readBack;
+    } cases[] = {
+        {true, "1234", 0x12, 0x34, "1234"},  {false, "0905", 0x09, 0x05, "0905"},
+        {true, "12", 0x00, 0x12, "0012"},    {true, "", 0x00, 0x00, "0000"},
+        {true, "98765", 0x98, 0x76, "9876"}, {true, "12ab", 0x00, 0x12, "0012"},
+        {true, "ab12", 0x00, 0x00, "0000"},  {true, " 7 1", 0x00, 0x71, "0071"},
+        {true, "1.20", 0x00, 0x01, "0001"},  {true, "9.5", 0x00, 0x10, "0010"},
+        {true, "-123", 0x00, 0x00, "0000"},
+    };
+    for (const Case& c : cases) {
+        Image im{};
+        im.fill(0x5A);
+        im[0xA8] = c.enabled ? 0xFF : 0x00;
+        EncodeExpandCode(im, c.enabled, c.code);
+        EXPECT_EQ(im[0xA8], c.enabled ? 0xFB : 0x04) << c.code;
+        EXPECT_EQ(im[0xAE], c.ae) << c.code;
+        EXPECT_EQ(im[0xAF], c.af) << c.code;
+        EXPECT_EQ(im[0xAD], 0x5A);
+        EXPECT_EQ(im[0xB0], 0x5A);
+        bool enabled = !c.enabled;
+        std::string code;
+        DecodeExpandCode(im, enabled, code);
+        EXPECT_EQ(enabled, c.enabled) << c.code;
+        EXPECT_EQ(code, c.readBack);
+    }
+}
+
 // ---- Record utilities ----
 
 TEST(CopyChRec, CopiesTheMarinePartOnly) {

@@ -2,8 +2,10 @@
 // values the test sets and reads.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "pages/PageHost.h"
 
@@ -25,6 +27,17 @@ class FakePageHost : public PageHost {
     FocusModel focus;
     bool dataChanged = false;
     bool fieldEdited = false;
+    // The check before a command: validateActiveControl decides (true when unset).
+    std::function<bool()> validateActiveControl;
+    int validateCount = 0;
+    // The transfer dialog: the modes asked for; onTransfer plays the dialog.
+    std::vector<int> transferModes;
+    std::function<void(int)> onTransfer;
+    int showSelectedNodeCount = 0;
+    int refreshMemoryIdNodesCount = 0;
+    int refreshGroupIdNodesCount = 0;
+    // Runs after the panels are disabled, as the window hides the DSC and ATIS tab strips there.
+    std::function<void()> onDisableAll;
 
     std::string SelectedKey() const override { return selectedKey; }
     void SetNodeText(int nodeIndex, const std::string& text) override { nodeTexts[nodeIndex] = text; }
@@ -36,6 +49,7 @@ class FakePageHost : public PageHost {
     void DisableAllPanels() override {
         ++disableAllCount;
         for (auto& [p, on] : enabled) on = false;
+        if (onDisableAll) onDisableAll();
     }
     void BringToFront(Panel p) override { front = p; }
     void SetPanelEnabled(Panel p, bool on) override { enabled[p] = on; }
@@ -47,6 +61,17 @@ class FakePageHost : public PageHost {
     FocusModel& Focus() override { return focus; }
     bool& DataChanged() override { return dataChanged; }
     bool& FieldEdited() override { return fieldEdited; }
+    bool ValidateActiveControl() override {
+        ++validateCount;
+        return validateActiveControl ? validateActiveControl() : true;
+    }
+    void RunTransfer(int mode) override {
+        transferModes.push_back(mode);
+        if (onTransfer) onTransfer(mode);
+    }
+    void ShowSelectedNode() override { ++showSelectedNodeCount; }
+    void RefreshMemoryIdNodes() override { ++refreshMemoryIdNodesCount; }
+    void RefreshGroupIdNodes() override { ++refreshGroupIdNodesCount; }
 };
 
 }  // namespace pages

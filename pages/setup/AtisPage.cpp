@@ -1,0 +1,190 @@
+// The ATIS Setup page's loading and showing, the group boxes, the validated ATIS code and the call signs.
+#include "pages/setup/AtisPage.h"
+
+#include "model/State.h"
+#include "pages/setup/FieldChecks.h"
+#include "pages/setup/SetupShared.h"
+#include "platform/Platform.h"
+
+namespace pages {
+
+namespace {
+
+constexpr int kAtisCodeLength = 10;
+
+bool IsLmrModel(int model) {
+    return model == 2 || model == 4 || model == 5 || model == 6;
+}
+
+}  // namespace
+
+int FilterAtisDisplayKey(int key) {
+    const bool letter = (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+    return letter ? key : FilterDigitKey(key);
+}
+
+std::string FormatAtisMid(const std::string& text) {
+    if (text.empty()) return {};
+    // The digits the text starts with (blanks between them do not count), as a number.
+    std::string digits;
+    for (char c : text) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9') break;
+        digits += c;
+    }
+    digits.erase(0, digits.find_first_not_of('0'));
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return digits;
+}
+
+void AtisPage::InitAtisPanel() {
+    InitAtisGroups();
+}
+
+void AtisPage::InitAtisGroups() {
+    // Clearing the boxes must not clear the new data's groups.
+    SetupBusyScope busy;
+    for (CheckBox& box : chkATISChGroup) box.SetValue(0);
+    txtATIScode.SetText("");
+    if (gModelType == 0) {
+        for (CheckBox& box : chkATISKiller) box.SetValue(0);
+    }
+    const char* caption = IsLmrModel(gModelType) ? "LMR" : "EXP";
+    chkATISChGroup[3].SetCaption(caption);
+    chkATISKiller[3].SetCaption(caption);
+}
+
+void AtisPage::ShowAtisPanel() {
+    SetupBusyScope busy;
+    LoadAtisPanel();
+    host_.DisableAllPanels();
+    HideAtisTab();
+    tbsATIS_Click(0);
+    pictATIS.ZOrderFront();
+    host_.BringToFront(Panel::ATIS);
+    host_.SetPanelEnabled(Panel::ATIS, true);
+    tbsATIS.visible = false;
+    pictATISChild[0].SetTop(240);
+    pictATISChild[1].SetVisible(false);
+    if (gModelType == 0 || gModelType == 3) pictATISKiller.SetVisible(false);
+}
+
+void AtisPage::LoadAtisPanel() {
+    AtisSetupRec& atis = gSetup.Atis;
+    txtATIScode.SetText(atis.AtisCode);
+    const bool hasCode = !txtATIScode.Text().empty();
+    for (int i = 0; i < static_cast<int>(chkATISChGroup.size()); ++i) {
+        // A data set without an ATIS code has no ATIS groups.
+        if (!hasCode) atis.AtisUsable[i] = false;
+        chkATISChGroup[i].SetValue(hasCode && atis.AtisUsable[i] ? 1 : 0);
+    }
+    for (int i = 0; i < static_cast<int>(chkATISKiller.size()); ++i) {
+        chkATISKiller[i].SetValue(atis.AtisKillerUsable[i] ? 1 : 0);
+    }
+    for (int i = 1; i <= kAtisCallSigns; ++i) {
+        txtATISMid[i - 1].SetText(atis.CallSign[i].Mid);
+        txtATISDisp[i - 1].SetText(atis.CallSign[i].Display);
+    }
+}
+
+void AtisPage::HideAtisTab() {
+    tbsATIS.visible = false;
+}
+
+void AtisPage::tbsATIS_Click(int tabIndex) {
+    if (tabIndex < 0 || tabIndex >= static_cast<int>(pictATISChild.size())) return;
+    tbsATIS.selected = tabIndex;
+    pictATISChild[tabIndex].ZOrderFront();
+    for (int j = 0; j < static_cast<int>(pictATISChild.size()); ++j) {
+        pictATISChild[j].SetEnabled(j == tabIndex);
+    }
+}
+
+void AtisPage::chkATISChGroup_Click(int index) {
+    if (gBusy) return;
+    if (pictATISChild[0].Enabled()) gSetup.Atis.AtisUsable[index] = chkATISChGroup[index].Ticked();
+    host_.DataChanged() = true;
+}
+
+void AtisPage::chkATISKiller_Click(int index) {
+    if (gBusy) return;
+    if (pictATISChild[0].Enabled()) gSetup.Atis.AtisKillerUsable[index] = chkATISKiller[index].Ticked();
+    host_.DataChanged() = true;
+}
+
+void AtisPage::txtATIScode_GotFocus() {
+    host_.SetStatusText(1, kAtisCodeHint);
+    txtATIScode.SelectAll();
+    host_.FieldEdited() = false;
+}
+
+void AtisPage::txtATIScode_KeyPress(int& key) {
+    key = FilterDigitKey(key);
+}
+
+void AtisPage::txtATIScode_Change() {
+    // Only the user's edits count: the program fills the box while busy.
+    if (gBusy || !pictATISChild[0].Enabled()) return;
+    host_.FieldEdited() = true;
+    host_.DataChanged() = true;
+}
+
+void AtisPage::txtATIScode_LostFocus() {
+    if (!host_.FieldEdited()) return;
+    CheckCodeText(false, kAtisCodeLength, txtATIScode, gSetup.Atis.AtisCode);
+    host_.FieldEdited() = false;
+}
+
+void AtisPage::txtATIScode_Validate(bool& cancel) {
+    if (!host_.FieldEdited()) return;
+    if (CheckCodeText(true, kAtisCodeLength, txtATIScode, gSetup.Atis.AtisCode)) {
+        host_.FieldEdited() = false;
+        return;
+    }
+    ThePrompter().Show("Data Error!!", "ATISNo", MsgIcon::Exclamation, MsgButtons::Ok);
+    cancel = true;
+}
+
+void AtisPage::txtATISMid_Change(int index) {
+    gSetup.Atis.CallSign[index + 1].Mid = txtATISMid[index].Text();
+    host_.DataChanged() = true;
+}
+
+void AtisPage::txtATISMid_GotFocus(int index) {
+    host_.SetStatusText(1, kAtisMidHint);
+    txtATISMid[index].SelectAll();
+}
+
+void AtisPage::txtATISMid_KeyPress(int, int& key) {
+    key = FilterDigitKey(key);
+}
+
+void AtisPage::txtATISMid_LostFocus(int index) {
+    const std::string mid = FormatAtisMid(txtATISMid[index].Text());
+    gSetup.Atis.CallSign[index + 1].Mid = mid;
+    txtATISMid[index].SetText(mid);
+}
+
+void AtisPage::txtATISDisp_Change(int index) {
+    gSetup.Atis.CallSign[index + 1].Display = txtATISDisp[index].Text();
+    host_.DataChanged() = true;
+}
+
+void AtisPage::txtATISDisp_GotFocus(int index) {
+    host_.SetStatusText(1, kAtisDispHint);
+    txtATISDisp[index].SelectAll();
+}
+
+void AtisPage::txtATISDisp_KeyPress(int, int& key) {
+    key = FilterAtisDisplayKey(key);
+}
+
+bool AtisPage::ValidateAtisPage() {
+    if (!host_.IsPanelEnabled(Panel::ATIS) || !pictATISChild[0].Enabled()) return true;
+    if (!host_.Focus().Has(txtATIScode)) return true;
+    bool cancel = false;
+    txtATIScode_Validate(cancel);
+    return !cancel;
+}
+
+}  // namespace pages

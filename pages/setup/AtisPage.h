@@ -1,0 +1,97 @@
+// The ATIS Setup page (pictATIS): the channel groups that may use ATIS, the ten-digit ATIS code, the ATIS
+// killer groups and the 20 call signs. Every edit is stored at once into gSetup.Atis. The controls and
+// their handlers live here without a window; the window owns the tab strip widget and mirrors tbsATIS.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/Records.h"
+#include "pages/PageHost.h"
+#include "pages/fields/Controls.h"
+#include "pages/setup/SetupControls.h"
+
+namespace pages {
+
+inline constexpr const char* kAtisCodeHint = "Numeric Only. Indispensable 10 figures.";
+inline constexpr const char* kAtisMidHint = "Numeric Only. Indispensable 3 figures.";
+inline constexpr const char* kAtisDispHint = "Indispensable 3 figures.";
+
+// Digits and Backspace (MID); digits, letters and Backspace (Display). 0 for any other key.
+int FilterAtisDisplayKey(int key);
+// A MID as the radio keeps it: the number the text starts with, at least three digits with leading
+// zeros ("7" gives "007", "1234" stays); an empty text stays empty.
+std::string FormatAtisMid(const std::string& text);
+
+class AtisPage {
+  public:
+    explicit AtisPage(PageHost& host);
+    AtisPage(const AtisPage&) = delete;
+    AtisPage& operator=(const AtisPage&) = delete;
+
+    // The page's root: its children go into the window's pictATIS panel. Its own enabled state is the
+    // host's ATIS panel; the tab pages keep an enabled state of their own.
+    Frame pictATIS;
+    TabStrip tbsATIS;  // "Common", "CallSign"; always hidden
+    std::array<Frame, 2> pictATISChild;
+
+    // Tab page 0, the common settings.
+    Label lblATISChGroup;
+    std::array<CheckBox, 4> chkATISChGroup;  // USA, INTL, CANADA, EXP (LMR)
+    Label lblATIScode;
+    TextBox txtATIScode;
+    Frame pictATISKiller;  // hidden with every new data set by the window
+    Label lblATISKiller;
+    std::array<CheckBox, 4> chkATISKiller;
+
+    // Tab page 1, the call signs: two columns of ten rows under their titles.
+    std::array<Label, 2> lblATISMidTitle;
+    std::array<Label, 2> lblATISDispTitle;
+    std::array<Label, kAtisCallSigns> lblATISNo;
+    std::array<TextBox, kAtisCallSigns> txtATISMid;  // call sign i + 1
+    std::array<TextBox, kAtisCallSigns> txtATISDisp;
+
+    // The 20 call-sign rows in two columns of ten, captioned "No.1" to "No.20".
+    void SizeATISCallSign();
+
+    // Every new data set: the group boxes and the code cleared (the records are not touched), the
+    // killer boxes too for model index 0, the captions of box 3 by model.
+    void InitAtisPanel();
+    void InitAtisGroups();
+    // Loads the page from gSetup.Atis and shows its common tab page.
+    void ShowAtisPanel();
+    void LoadAtisPanel();
+
+    void HideAtisTab();
+    // Tab tabIndex (0 the first) chosen: its page in front and the only enabled one.
+    void tbsATIS_Click(int tabIndex);
+
+    void chkATISChGroup_Click(int index);
+    void chkATISKiller_Click(int index);
+
+    void txtATIScode_GotFocus();
+    void txtATIScode_KeyPress(int& key);
+    void txtATIScode_Change();
+    void txtATIScode_LostFocus();
+    void txtATIScode_Validate(bool& cancel);
+
+    void txtATISMid_Change(int index);
+    void txtATISMid_GotFocus(int index);
+    void txtATISMid_KeyPress(int index, int& key);
+    void txtATISMid_LostFocus(int index);
+    void txtATISDisp_Change(int index);
+    void txtATISDisp_GotFocus(int index);
+    void txtATISDisp_KeyPress(int index, int& key);
+
+    // The page's part of the check before every command: the ATIS code box while the common tab page is
+    // shown. True when the command may go on.
+    bool ValidateAtisPage();
+
+  private:
+    void Place();
+    void WireHandlers();
+
+    PageHost& host_;
+};
+
+}  // namespace pages
