@@ -174,6 +174,15 @@ void OptionButton::SetValue(bool v) {
     if (onClick) onClick();
 }
 
+CommandButton::CommandButton(Frame* parent, std::string name, std::string caption, int index)
+    : Control(ControlKind::CommandButton, parent, std::move(name), index), caption_(std::move(caption)) {}
+
+void CommandButton::SetCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    Changed();
+}
+
 ComboBox::ComboBox(Frame* parent, std::string name, int index)
     : Control(ControlKind::ComboBox, parent, std::move(name), index) {}
 

@@ -33,7 +33,7 @@ struct FontSpec {
 
 class Frame;
 
-enum class ControlKind { Frame, Label, Line, CheckBox, OptionButton, ComboBox, TextBox };
+enum class ControlKind { Frame, Label, Line, CheckBox, OptionButton, ComboBox, TextBox, CommandButton };
 
 class Control {
   public:
@@ -159,6 +159,22 @@ class OptionButton : public Control {
   private:
     std::string caption_;
     bool value_ = false;
+};
+
+// A push button: a click (or Space/Enter on it) runs onClick.
+class CommandButton : public Control {
+  public:
+    CommandButton(Frame* parent, std::string name, std::string caption, int index = -1);
+    bool CanFocus() const override { return true; }
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& c);
+    void Click() {
+        if (onClick) onClick();
+    }
+    std::function<void()> onClick;
+
+  private:
+    std::string caption_;
 };
 
 // A drop-down list without typing.

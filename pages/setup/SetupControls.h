@@ -1,5 +1,4 @@
-// Two controls of the setup pages that the common controls do not offer: the state of a tab strip whose
-// widget the window owns, and a push button.
+// The state of a tab strip whose widget the window owns.
 #pragma once
 
 #include <functional>
@@ -18,20 +17,6 @@ struct TabStrip {
     int selected = 0;
     bool visible = true;
     Twips geometry;
-};
-
-// A push button. It shows its caption as a label does; a click runs onClick.
-class CommandButton : public Label {
-  public:
-    CommandButton(Frame* parent, std::string name, std::string caption, int index = -1)
-        : Label(parent, std::move(name), std::move(caption), index) {
-        centred = true;
-    }
-    bool CanFocus() const override { return true; }
-    void Click() {
-        if (onClick) onClick();
-    }
-    std::function<void()> onClick;
 };
 
 }  // namespace pages

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -189,6 +190,14 @@ QWidget* FormBinding::Create(Control& c, QWidget* parent) {
             w->setEditable(false);
             connect(w, &QComboBox::activated, this,
                     [this, combo, w](int i) { UserEdit(*combo, w, [combo, i] { combo->SetListIndex(i); }); });
+            return w;
+        }
+        case ControlKind::CommandButton: {
+            auto* button = static_cast<CommandButton*>(&c);
+            auto* w = new QPushButton(parent);
+            w->setAutoDefault(false);
+            connect(w, &QPushButton::clicked, this,
+                    [this, button, w] { UserEdit(*button, w, [button] { button->Click(); }); });
             return w;
         }
         case ControlKind::TextBox: {
@@ -382,6 +391,12 @@ void FormBinding::MirrorKind(Control& c, QWidget* w) {
             auto* list = static_cast<QComboBox*>(w);
             MirrorComboItems(combo, list);
             if (list->currentIndex() != combo.ListIndex()) list->setCurrentIndex(combo.ListIndex());
+            break;
+        }
+        case ControlKind::CommandButton: {
+            auto* button = static_cast<QPushButton*>(w);
+            const QString text = QString::fromStdString(static_cast<CommandButton&>(c).Caption());
+            if (button->text() != text) button->setText(text);
             break;
         }
         case ControlKind::TextBox:

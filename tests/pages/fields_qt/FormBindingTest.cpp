@@ -224,6 +224,34 @@ class FormBindingTest : public QObject {
         f.chkT.SetValue(1);  // no widget is left to show it
     }
 
+    void aButtonRunsItsHandlerOncePerClick() {
+        Frame root{nullptr, "pictB"};
+        CommandButton cmdB{&root, "cmdB", "Clear"};
+        cmdB.SetGeometry({240, 240, 1200, 360});
+        int clicks = 0;
+        cmdB.onClick = [&clicks] { ++clicks; };
+        FocusModel focus;
+        QWidget window;
+        window.resize(200, 100);
+        auto binding = BindForm(&window, root, focus, [] { return true; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* button = binding->WidgetAs<QPushButton>(cmdB);
+        QVERIFY(button);
+        QCOMPARE(button->text(), QString("Clear"));
+        QCOMPARE(button->objectName(), QString("cmdB"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(focus.Focused(), &cmdB);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(clicks, 2);
+        cmdB.SetCaption("Reset");
+        QCOMPARE(button->text(), QString("Reset"));
+        cmdB.SetEnabled(false);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks, 2);
+    }
+
     void aClickRunsTheHandlerOnceAndProgramValuesOnlyShow() {
         Harness h;
         QVERIFY(h.Active());
