@@ -1,0 +1,784 @@
+// The text report against texts written out here, section by section: new data of every model, and one
+// data set with every field away from its default, byte for byte; the report never changes the data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "reports/TextReport.h"
+#include "tests/files/DefaultTables.h"
+#include "tests/reports/ReportTestSupport.h"
+
+using namespace report_test;
+
+namespace {
+
+// ---- New data: the setup sections.
+
+constexpr const char* kUsableModel5 = R"(
+|
+##### Available CH Group Setup #####|
+                                   USA               INTL              Canada            LMR CH            EXP CH            |
+Enable                             On                On                On                Off               Off               |
+TX TOT                             Off               Off               Off               Off               Off               |
+Priority CH                        16                16                16                |
+Status Icon                        Off               Off               Off               Off               |
+Status Name                        ----              ----              ----              ----              ----              |)";
+
+// Every other model; the fifth column is headed "LMR CH" on models 2, 4 and 6.
+constexpr const char* kUsableOther = R"(
+|
+##### Available CH Group Setup #####|
+                                   USA               INTL              Canada            EXP CH            |
+Enable                             On                On                On                Off               |
+TX TOT                             Off               Off               Off               Off               |
+Priority CH                        16                16                16                |
+Status Icon                        Off               Off               Off               Off               |
+Status Name                        ----              ----              ----              ----              |)";
+
+// Models 0 and 3 (model 3 has no Rotary Beep line).
+constexpr const char* kCommonNmea = R"(
+|
+##### Common Setup #####|
+[Starting TX Mode]|
+TX Po Display:                     Lo Po Only                         |
+|
+[Scanning Function]|
+SCAN:                              On                |
+Resume Time:                       3Sec              |
+PTT SCAN Clear:                    On                |
+Dual Watch:                        On                |
+|
+[NMEA Data Input]|
+Offset Time:                        0:00             |
+Magnetic Variation:                True              |
+[Weather CH Function]|
+Weather Alert:                     On                                 |
+Rotary Beep:                       Off               |)";
+
+constexpr const char* kCommonPlain = R"(
+|
+##### Common Setup #####|
+[Starting TX Mode]|
+TX Po Display:                     Lo Po Only                         |
+|
+[Scanning Function]|
+SCAN:                              On                |
+Resume Time:                       3Sec              |
+PTT SCAN Clear:                    On                |
+Dual Watch:                        On                |
+|
+[Weather CH Function]|
+Weather Alert:                     On                                 |)";
+
+constexpr const char* kDscNewData = R"(
+|
+##### DSC Setup (Basic Setup) #####|
+[Available DSC CH Group]|
+USA:                               On                  |
+INTL:                              On                  |
+Canada:                            On                  |
+|
+User MMSI:                                     ----- Count : 0|
+Distress Cancel Call:              On                |
+Stanby Mode:                       On                |
+POS Request:                       On                Low               |
+POS Send:                          On                Low               |
+|
+[DSC Beep Output]|
+Send Distress Alert:               On                |
+Received All Ships:                On                |
+Received Individual:               On                |
+Received Group:                    On                |
+Received Geografic:                On                |
+Received POS Request:              On                |
+Received POS Send:                 On                |
+|
+##### DSC Setup (Advanced Setup) #####|
+[All Ships Call]|
+Distress:                          Off               Low               |
+Urgency:                           On                Low               |
+Safty:                             On                Low               |
+Routine:                           Off               Low               |
+|
+[Group Call]|
+Distress:                          Off               Low               |
+Urgency:                           Off               Low               |
+Safty:                             Off               Low               |
+Routine:                           On                Low               |
+|
+[Individual Call]|
+Distress:                          Off               Low               |
+Urgency:                           Off               Low               |
+Safty:                             Off               Low               |
+Routine:                           On                Low               |
+|
+##### DSC Setup (Display Setup) #####|
+Individual ACK Menu:               On                |
+Individual ACK Message Menu:       On                |
+POS Request ACK Menu:              On                |)";
+
+// Model 0; the others but 5 have no killer line, and models 2, 4 and 6 head the fifth column "LMR CH".
+constexpr const char* kAtisNewData = R"(
+|
+##### ATIS Setup (Common) #####|
+                                   USA               INTL              Canada            EXP CH            |
+Usable ATIS CH Group:              On                On                On                On                |
+ATIS Code:                                           |
+Usable ATIS Killer CH Group:       On                On                On                On                |)";
+
+constexpr const char* kCallSignsNewData = R"(
+|
+##### ATIS Setup (Call Sign) #####|
+          MID       Display                     MID       Display   |
+No.1                                    No.11                         |
+No.2                                    No.12                         |
+No.3                                    No.13                         |
+No.4                                    No.14                         |
+No.5                                    No.15                         |
+No.6                                    No.16                         |
+No.7                                    No.17                         |
+No.8                                    No.18                         |
+No.9                                    No.19                         |
+No.10                                   No.20                         |)";
+
+std::vector<std::string> Without(std::vector<std::string> lines, std::string_view prefix) {
+    std::erase_if(lines, [&](const std::string& l) { return l.starts_with(prefix); });
+    return lines;
+}
+
+std::vector<std::string> Replaced(std::vector<std::string> lines, const std::string& from,
+                                  const std::string& to) {
+    for (std::string& l : lines) {
+        for (size_t at = l.find(from); at != std::string::npos; at = l.find(from, at + to.size())) {
+            l.replace(at, from.size(), to);
+        }
+    }
+    return lines;
+}
+
+bool LmrModel(int model) {
+    return model == 2 || model == 4 || model == 5 || model == 6;
+}
+
+// ---- New data: the channel and directory sections, from the default channel table and the plan.
+
+struct Heading {
+    const char* heading;
+    const char* dashes;
+};
+
+Heading MarineHeading(int model) {
+    if (model == 1)
+        return {"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM",
+                "---  -------  -------  --  ---  --  ---  ---"};
+    if (model == 4)
+        return {"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  VS  CH Name",
+                "---  -------  -------  --  ---  --  ---  --  ------------"};
+    return {"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM  VS  CH Name",
+            "---  -------  -------  --  ---  --  ---  ---  --  ------------"};
+}
+
+Heading WxHeading(int model) {
+    if (model == 1) return {"CH  ENABLE  MEM", "--  ------  ---"};
+    if (model == 4) return {"CH  ENABLE  CH Name", "--  ------  ------------"};
+    return {"CH  ENABLE  MEM  CH Name", "--  ------  ---  ------------"};
+}
+
+// The channel frequency of marine channel k: 156.000 MHz up in 50 kHz steps, from channel 60 again
+// from 156.025 MHz.
+double MarineFreq(int k) {
+    return k < 60 ? 156.000 + 0.05 * k : 156.025 + 0.05 * (k - 60);
+}
+
+std::string Freq3(double f) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%07.3f", f);
+    return b;
+}
+
+std::vector<std::string> NewMarineSection(int model, const char* name, int region) {
+    std::vector<std::string> out{"", std::string("##### Programable ") + name + " Channel #####",
+                                 MarineHeading(model).heading, MarineHeading(model).dashes};
+    for (int slot = 0; slot < kMarineSlots; ++slot) {
+        const DefaultCell c = DefaultCellAt(region, slot);
+        if (!c.row || c.Has('X')) continue;
+        const int k = slot / 2;
+        char label[8];
+        std::snprintf(label, sizeof label, "%02d%s", k, slot % 2 ? "A" : "");
+        const double f = MarineFreq(k);
+        const bool rxOnly = c.Has('R');
+        std::string line = Pad(label, 5) + Pad(Freq3(c.Has('D') ? f + 4.6 : f), 9) +
+                           Pad(rxOnly ? "---.---" : Freq3(f), 9) + Pad(rxOnly ? "--" : "TX", 4) +
+                           Pad(c.Has('L') ? "LOW" : "---", 5) + Pad(c.Has('P') ? "UP" : "--", 4) +
+                           Pad(c.Has('D') ? "DUP" : "---", 5);
+        if (model == 1) {
+            line += Pad("---", 5);
+        } else if (model == 4) {
+            line += Pad("--", 4) + Pad(c.name, 12);
+        } else {
+            line += Pad("---", 5) + Pad("--", 4) + Pad(c.name, 12);
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<std::string> NewWxSection(int model) {
+    std::vector<std::string> out{"", "##### Programable Wx Channel #####", WxHeading(model).heading,
+                                 WxHeading(model).dashes};
+    for (int n = 1; n <= kWxChannels; ++n) {
+        std::string line = Pad(std::to_string(n), 4) + "ENABLE  ";
+        const std::string name = kWxDefaultNames[n - 1];
+        if (model == 1) line += "---  ";
+        if (model == 4) line += Pad(name, 12);
+        if (model == 6) line += "---  ------------";
+        if (model == 0 || model == 2 || model == 3 || model == 5) line += "---  " + Pad(name, 12);
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<std::string> EmptyIdSections() {
+    std::vector<std::string> out{"", "##### Memory ID Setting #####", "No.  Station Name  MMSI",
+                                 "---  ------------  ---------"};
+    for (int n = 1; n <= kMemoryIds; ++n)
+        out.push_back(Pad(std::to_string(n), 5) + "------------  ---------");
+    Append(out,
+           {"", "##### Group ID Setting #####", "No.  Group Name    MMSI", "---  ------------  ---------"});
+    for (int n = 1; n <= kGroupIds; ++n) out.push_back(Pad(std::to_string(n), 5) + "------------  ---------");
+    return out;
+}
+
+std::vector<std::string> ExpectedNewDataReport(int model) {
+    const bool dsc = model == 0 || model == 3;
+    std::vector<std::string> out{""};
+    if (model == 5) {
+        Append(out, Lines(kUsableModel5));
+    } else {
+        std::vector<std::string> usable = Lines(kUsableOther);
+        if (LmrModel(model)) usable = Replaced(usable, "EXP CH", "LMR CH");
+        if (model == 1) usable = Without(usable, "Status Name");
+        Append(out, usable);
+    }
+    if (dsc) {
+        Append(out, model == 0 ? Lines(kCommonNmea) : Without(Lines(kCommonNmea), "Rotary Beep:"));
+        Append(out, Lines(kDscNewData));
+    } else {
+        Append(out, Lines(kCommonPlain));
+    }
+    if (model != 5) {
+        std::vector<std::string> atis = Lines(kAtisNewData);
+        if (model != 0) atis = Without(atis, "Usable ATIS Killer");
+        if (LmrModel(model)) atis = Replaced(atis, "EXP CH", "LMR CH");
+        Append(out, atis);
+    }
+    if (model == 0) Append(out, Lines(kCallSignsNewData));
+    Append(out, NewMarineSection(model, "USA", 0));
+    Append(out, NewMarineSection(model, "International", 1));
+    Append(out, NewMarineSection(model, "Canada", 2));
+    Append(out, NewWxSection(model));
+    if (dsc) Append(out, EmptyIdSections());
+    return out;
+}
+
+class NewDataReportTest : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override { ResetWithPlans(); }
+};
+
+TEST_P(NewDataReportTest, IsTheWrittenOutTextByteForByte) {
+    const int model = GetParam();
+    const RadioData d = NewData(model);
+    const std::vector<std::string> expected = ExpectedNewDataReport(model);
+    ExpectSameLines(BuildTextReportLines(d, model, gChannelPlan), expected);
+
+    std::string text;
+    for (size_t i = 0; i < expected.size(); ++i) text += (i ? "\r\n" : "") + expected[i];
+    EXPECT_EQ(BuildTextReport(d, model, gChannelPlan), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, NewDataReportTest, ::testing::Range(0, 7));
+
+// ---- One data set with every field away from its default.
+
+// The LMR/EXP records 5-40 are left as new data has them: EXP records of no channel, in every group.
+constexpr const char* kChangedModel5 = R"(
+|
+|
+##### Available CH Group Setup #####|
+                                   USA               INTL              Canada            LMR CH            EXP CH            |
+Enable                             On                Off               On                On                On                |
+TX TOT                             On                Off               On                On                On                |
+Priority CH                        16A               Off               LMR6              |
+Status Icon                        On                Off               Off               On                |
+Status Name                        BOAT              ----              CAN               WORK              WORK              |
+|
+##### Common Setup #####|
+[Starting TX Mode]|
+TX Po Display:                     Last TX Po                         |
+|
+[Scanning Function]|
+SCAN:                              Off               |
+Resume Time:                       1Sec              |
+PTT SCAN Clear:                    Off               |
+Dual Watch:                        Off               |
+|
+[Weather CH Function]|
+Weather Alert:                     Off                                |
+|
+##### Programable USA Channel #####|
+CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM  VS  CH Name|
+---  -------  -------  --  ---  --  ---  ---  --  ------------|
+15   156.750  ---.---  --  ---  --  ---  ---  --  COMMERCIAL  |
+16   156.800  156.800  TX  LOW  UP  ---  MEM   2  DISTRESS    |
+20   161.600  157.000  TX  ---  --  DUP  ---  --              |
+20A  ---.---  157.000  TX  ---  --  DUP  ---  --  PORT OPR    |
+64A  156.225  156.225  TX  ---  --  ---  ---  --  ÉCOLE       |
+119A 158.975  158.975  TX  ---  --  ---  ---  --  ABCDEFGHIJKL|
+|
+##### Programable Canada Channel #####|
+CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM  VS  CH Name|
+---  -------  -------  --  ---  --  ---  ---  --  ------------|
+|
+##### Programable Wx Channel #####|
+CH  ENABLE  MEM  CH Name|
+--  ------  ---  ------------|
+1   ------  MEM  NOAA ONE    |
+2   ENABLE  ---              |
+3   ENABLE  ---  162.475MHZ  |
+4   ENABLE  ---  162.425MHZ  |
+5   ENABLE  ---  162.450MHZ  |
+6   ENABLE  ---  162.500MHZ  |
+7   ENABLE  ---  162.525MHZ  |
+8   ENABLE  ---  161.650MHZ  |
+9   ENABLE  ---  161.775MHZ  |
+10  ENABLE  MEM  163.275MHZ  |
+|
+##### Programable LMR Channel #####|
+CH  CHD   ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT|
+--  ----  ------  --------  --------  ---  --  ---  --  ------------  --  -------  ---  -------|
+1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK          N   67.0Hz   CMP  254.1Hz|
+2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   |
+3         ------  161.0000  161.0000  ---  UP  MEM   0  BRIDGE        --  77.0Hz   ---  023I   |
+4   q ty  ------  157.1200  ---.----  LOW  --  ---   1  ABCDEFGHIJKL  N            CMP         |)";
+
+constexpr const char* kLmrUnusedModel5 =
+    "      ------  ---.----  ---.----  ---  --  ---  --  ------------  --  -------  ---  -------";
+
+constexpr const char* kChangedModel5Exp = R"(
+|
+##### Programable EXP Channel #####|
+CH  CHD   USA  INT  CAN  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT|
+--  ----  ---  ---  ---  --------  --------  ---  --  ---  --  ------------  --  -------  ---  -------|
+1   A  1  ---  ---  ---  150.0000  150.0125  LOW  UP  MEM   3  WORK          N   67.0Hz   CMP  254.1Hz|
+2   bdno  ---  ---  ---  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   |
+3         USE  ---  USE  161.0000  161.0000  ---  UP  MEM   0  BRIDGE        --  77.0Hz   ---  023I   |
+4   q ty  ---  ---  ---  157.1200  ---.----  LOW  --  ---   1  ABCDEFGHIJKL  N            CMP         |)";
+
+constexpr const char* kExpUnusedModel5 =
+    "      USE  USE  USE  ---.----  ---.----  ---  --  ---  --  ------------  --  -------  ---  -------";
+
+TEST(ChangedDataReportTest, Model5IsTheWrittenOutTextByteForByte) {
+    ResetWithPlans();
+    const RadioData d = ChangedData();
+    std::vector<std::string> expected = Lines(kChangedModel5);
+    for (int n = 5; n <= kExpChannels; ++n) expected.push_back(Pad(std::to_string(n), 4) + kLmrUnusedModel5);
+    Append(expected, Lines(kChangedModel5Exp));
+    for (int n = 5; n <= kExpChannels; ++n) expected.push_back(Pad(std::to_string(n), 4) + kExpUnusedModel5);
+    ExpectSameLines(BuildTextReportLines(d, 5, gChannelPlan), expected);
+}
+
+constexpr const char* kChangedModel0 = R"(
+|
+|
+##### Available CH Group Setup #####|
+                                   USA               INTL              Canada            EXP CH            |
+Enable                             On                Off               On                On                |
+TX TOT                             On                Off               On                On                |
+Priority CH                        16A               Off               EXP6              |
+Status Icon                        On                Off               Off               On                |
+Status Name                        BOAT              ----              CAN               WORK              |
+|
+##### Common Setup #####|
+[Starting TX Mode]|
+TX Po Display:                     Last TX Po                         |
+|
+[Scanning Function]|
+SCAN:                              Off               |
+Resume Time:                       1Sec              |
+PTT SCAN Clear:                    Off               |
+Dual Watch:                        Off               |
+|
+[NMEA Data Input]|
+Offset Time:                       -9:00             |
+Magnetic Variation:                Mag               |
+[Weather CH Function]|
+Weather Alert:                     Off                                |
+Rotary Beep:                       On                |
+|
+##### DSC Setup (Basic Setup) #####|
+[Available DSC CH Group]|
+USA:                               Off                 |
+INTL:                              On                  |
+Canada:                            Off                 |
+|
+User MMSI:                         366999123   ----- Count : 3|
+Distress Cancel Call:              Off               |
+Stanby Mode:                       On                |
+POS Request:                       Off               Hi                |
+POS Send:                          On                Hi                |
+|
+[DSC Beep Output]|
+Send Distress Alert:               Off               |
+Received All Ships:                On                |
+Received Individual:               Off               |
+Received Group:                    On                |
+Received Geografic:                Off               |
+Received POS Request:              Off               |
+Received POS Send:                 On                |
+|
+##### DSC Setup (Advanced Setup) #####|
+[All Ships Call]|
+Distress:                          On                Hi                |
+Urgency:                           Off               Low               |
+Safty:                             Off               Hi                |
+Routine:                           On                Low               |
+|
+[Group Call]|
+Distress:                          On                Low               |
+Urgency:                           On                Hi                |
+Safty:                             Off               Low               |
+Routine:                           Off               Hi                |
+|
+[Individual Call]|
+Distress:                          Off               Hi                |
+Urgency:                           On                Hi                |
+Safty:                             On                Low               |
+Routine:                           Off               Low               |
+|
+##### DSC Setup (Display Setup) #####|
+Individual ACK Menu:               Off               |
+Individual ACK Message Menu:       On                |
+POS Request ACK Menu:              Off               |
+|
+##### ATIS Setup (Common) #####|
+                                   USA               INTL              Canada            EXP CH            |
+Usable ATIS CH Group:              On                Off               On                Off               |
+ATIS Code:                         0123456789        |
+Usable ATIS Killer CH Group:       Off               On                Off               On                |
+|
+##### ATIS Setup (Call Sign) #####|
+          MID       Display                     MID       Display   |
+No.1      201       D1                  No.11     211       D11       |
+No.2      202       D2                  No.12     212       D12       |
+No.3      203       D3                  No.13     213       D13       |
+No.4      204       D4                  No.14     214       D14       |
+No.5      205       D5                  No.15     215       D15       |
+No.6      206       D6                  No.16     216       D16       |
+No.7      207       D7                  No.17     217       D17       |
+No.8      208       D8                  No.18     218       D18       |
+No.9      209       D9                  No.19     219       D19       |
+No.10     210       D10                 No.20     220       D20       |
+|
+##### Programable USA Channel #####|
+CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM  VS  CH Name|
+---  -------  -------  --  ---  --  ---  ---  --  ------------|
+15   156.750  ---.---  --  ---  --  ---  ---  --  COMMERCIAL  |
+16   156.800  156.800  TX  LOW  UP  ---  MEM   2  DISTRESS    |
+20   161.600  157.000  TX  ---  --  DUP  ---  --              |
+20A  ---.---  157.000  TX  ---  --  DUP  ---  --  PORT OPR    |
+64A  156.225  156.225  TX  ---  --  ---  ---  --  ÉCOLE       |
+119A 158.975  158.975  TX  ---  --  ---  ---  --  ABCDEFGHIJKL|
+|
+##### Programable Canada Channel #####|
+CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM  VS  CH Name|
+---  -------  -------  --  ---  --  ---  ---  --  ------------|
+|
+##### Programable Wx Channel #####|
+CH  ENABLE  MEM  CH Name|
+--  ------  ---  ------------|
+1   ------  MEM  NOAA ONE    |
+2   ENABLE  ---              |
+3   ENABLE  ---  162.475MHZ  |
+4   ENABLE  ---  162.425MHZ  |
+5   ENABLE  ---  162.450MHZ  |
+6   ENABLE  ---  162.500MHZ  |
+7   ENABLE  ---  162.525MHZ  |
+8   ENABLE  ---  161.650MHZ  |
+9   ENABLE  ---  161.775MHZ  |
+10  ENABLE  MEM  163.275MHZ  |
+|
+##### Memory ID Setting #####|
+No.  Station Name  MMSI|
+---  ------------  ---------|
+1    HARBOUR       211111111|
+2    ------------  366000001|
+3    OLDBOAT       ---------|)";
+
+constexpr const char* kChangedModel0Tail = R"(
+40   LAST ONE      123456789|
+|
+##### Group ID Setting #####|
+No.  Group Name    MMSI|
+---  ------------  ---------|
+1    FLEET         012345678|)";
+
+constexpr const char* kChangedModel0Exp = R"(
+10   CLUB          099999999|
+|
+##### Programable EXP Channel #####|
+CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name|
+--  ---  ------  --------  --------  ---  --  ---  --  ------------|
+1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK        |
+2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------|
+3         ENABLE  161.0000  161.0000  ---  UP  MEM   0  BRIDGE      |
+4   q ty  ------  157.1200  ---.----  LOW  --  ---   1  ABCDEFGHIJKL|)";
+
+TEST(ChangedDataReportTest, Model0IsTheWrittenOutTextByteForByte) {
+    ResetWithPlans();
+    const RadioData d = ChangedData();
+    std::vector<std::string> expected = Lines(kChangedModel0);
+    for (int n = 4; n < kMemoryIds; ++n)
+        expected.push_back(Pad(std::to_string(n), 5) + "------------  ---------");
+    Append(expected, Lines(kChangedModel0Tail));
+    for (int n = 2; n < kGroupIds; ++n)
+        expected.push_back(Pad(std::to_string(n), 5) + "------------  ---------");
+    Append(expected, Lines(kChangedModel0Exp));
+    for (int n = 5; n <= kExpChannels; ++n) {
+        expected.push_back(Pad(std::to_string(n), 4) +
+                           "      ------  ---.----  ---.----  ---  --  ---  --  ------------");
+    }
+    ExpectSameLines(BuildTextReportLines(d, 0, gChannelPlan), expected);
+}
+
+// The LMR/EXP table of every model: title, heading pair with the lengths given for them, and the lines of
+// the first two records.
+struct ExpLmrCase {
+    int model;
+    const char* title;
+    const char* heading;
+    size_t headingLength;
+    const char* dashes;
+    size_t dashesLength;
+    const char* first;
+    const char* second;
+};
+
+const ExpLmrCase kExpLmrCases[] = {
+    {0, "##### Programable EXP Channel #####",
+     "CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name", 62,
+     "--  ---  ------  --------  --------  ---  --  ---  --  ------------", 67,
+     "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK        ",
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------"},
+    {1, "##### Programable EXP Channel #####", "CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM", 49,
+     "--  ---  ------  --------  --------  ---  --  ---", 49,
+     "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM  ",
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  "},
+    {2, "##### Programable LMR Channel #####",
+     "CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT", 90,
+     "--  ---  ------  --------  --------  ---  --  ---  --  ------------  --  -------  ---  -------", 94,
+     "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK          N   67.0Hz   CMP  254.1Hz",
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   "},
+    {3, "##### Programable EXP Channel #####",
+     "CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name", 62,
+     "--  ---  ------  --------  --------  ---  --  ---  --  ------------", 67,
+     "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK        ",
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------"},
+    {4, "##### Programable LMR Channel #####",
+     "CH  CHD   ENABLE  RX(MHz)   TX(MHz)   LOW  UP  VS  CH Name      W/N  RXT      CMP  TXT", 86,
+     "--  ----  ------  --------  --------  ---  --  --  ------------  --  -------  ---  -------", 90,
+     "1   A  1  ENABLE  150.0000  150.0125  LOW  UP   3  WORK          N   67.0Hz   CMP  254.1Hz",
+     "2   bdno  ------  ---.----  163.5000  ---  --  --  ------------  --  023N     ---  754I   "},
+    {5, "##### Programable LMR Channel #####",
+     "CH  CHD   ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT", 91,
+     "--  ----  ------  --------  --------  ---  --  ---  --  ------------  --  -------  ---  -------", 95,
+     "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK          N   67.0Hz   CMP  254.1Hz",
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   "},
+    {6, "##### Programable LMR Channel #####",
+     "CH  CHD   ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT", 91,
+     "--  ----  ------  --------  --------  ---  --  ---  --  ------------  --  -------  ---  -------", 95,
+     "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK          N   67.0Hz   CMP  254.1Hz",
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   "},
+};
+
+TEST(ChangedDataReportTest, LmrExpTableOfEveryModel) {
+    ResetWithPlans();
+    const RadioData d = ChangedData();
+    for (const ExpLmrCase& c : kExpLmrCases) {
+        SCOPED_TRACE("model " + std::to_string(c.model));
+        const std::vector<std::string> lines = BuildTextReportLines(d, c.model, gChannelPlan);
+        auto title = std::find(lines.begin(), lines.end(), c.title);
+        ASSERT_NE(title, lines.end());
+        ASSERT_GE(lines.end() - title, 1 + 2 + kExpChannels);
+        EXPECT_EQ(title[1], c.heading);
+        EXPECT_EQ(title[1].size(), c.headingLength);
+        EXPECT_EQ(title[2], c.dashes);
+        EXPECT_EQ(title[2].size(), c.dashesLength);
+        EXPECT_EQ(title[3], c.first);
+        EXPECT_EQ(title[4], c.second);
+        // The section lists all 40 records and is the last one (model 5 adds its EXP table after it).
+        EXPECT_EQ(lines.end() - title, c.model == 5 ? (1 + 2 + kExpChannels) * 2 + 1 : 1 + 2 + kExpChannels);
+    }
+    const std::vector<std::string> five = BuildTextReportLines(d, 5, gChannelPlan);
+    EXPECT_EQ(five[five.size() - kExpChannels - 2].size(), 98u);
+    EXPECT_EQ(five[five.size() - kExpChannels - 1].size(), 102u);
+}
+
+// ---- The report reads the data and changes nothing of it.
+
+TEST(TextReportTest, BuildingChangesNoRecordAndNoImageByte) {
+    ResetWithPlans();
+    for (int model = 0; model < 7; ++model) {
+        for (const RadioData& original : {NewData(model), ChangedData()}) {
+            RadioData d = original;
+            BuildTextReportLines(d, model, gChannelPlan);
+            EXPECT_TRUE(d == original) << "model " << model;
+            EXPECT_TRUE(d.image == original.image) << "model " << model;
+
+            // The same through the program's own data.
+            gData = original;
+            gModelType = model;
+            BuildTextReportLines();
+            EXPECT_TRUE(gData == original) << "model " << model;
+        }
+    }
+    // In particular the frequencies shown on the 5 kHz raster stay as they were in the records.
+    RadioData d = ChangedData();
+    BuildTextReport(d, 5, gChannelPlan);
+    EXPECT_EQ(d.chExp[1].Rxfreq, 150.003);
+    EXPECT_EQ(d.chExp[4].Rxfreq, 157.1234);
+}
+
+// ---- Section order and the edge cases of single lines.
+
+std::vector<std::string> Titles(const std::vector<std::string>& lines) {
+    std::vector<std::string> titles;
+    for (const std::string& l : lines) {
+        if (l.starts_with("##### ")) titles.push_back(l);
+    }
+    return titles;
+}
+
+TEST(TextReportTest, SectionsFollowInTheirOrderUnderTheirConditions) {
+    ResetWithPlans();
+    RadioData usaOnly = NewData(5);
+    usaOnly.setup.UsableGroup[1].Usable = false;
+    usaOnly.setup.UsableGroup[2].Usable = false;
+    EXPECT_EQ(Titles(BuildTextReportLines(usaOnly, 5, gChannelPlan)),
+              (std::vector<std::string>{"##### Available CH Group Setup #####", "##### Common Setup #####",
+                                        "##### Programable USA Channel #####",
+                                        "##### Programable Wx Channel #####"}));
+
+    RadioData all = NewData(0);
+    all.setup.UsableGroup[3].Usable = true;
+    all.setup.ExpGroup.Usable = true;  // only model 5 has an EXP table of its own
+    EXPECT_EQ(Titles(BuildTextReportLines(all, 0, gChannelPlan)),
+              (std::vector<std::string>{
+                  "##### Available CH Group Setup #####", "##### Common Setup #####",
+                  "##### DSC Setup (Basic Setup) #####", "##### DSC Setup (Advanced Setup) #####",
+                  "##### DSC Setup (Display Setup) #####", "##### ATIS Setup (Common) #####",
+                  "##### ATIS Setup (Call Sign) #####", "##### Programable USA Channel #####",
+                  "##### Programable International Channel #####", "##### Programable Canada Channel #####",
+                  "##### Programable Wx Channel #####", "##### Memory ID Setting #####",
+                  "##### Group ID Setting #####", "##### Programable EXP Channel #####"}));
+
+    // Model 5 with only the EXP half usable: the EXP table without the LMR one.
+    RadioData expOnly = NewData(5);
+    expOnly.setup.ExpGroup.Usable = true;
+    const std::vector<std::string> titles = Titles(BuildTextReportLines(expOnly, 5, gChannelPlan));
+    EXPECT_EQ(titles.back(), "##### Programable EXP Channel #####");
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "##### Programable LMR Channel #####"), 0);
+}
+
+TEST(TextReportTest, TextBeginsWithTwoLineEndsAndHasNoneAfterItsLastLine) {
+    ResetWithPlans();
+    for (int model = 0; model < 7; ++model) {
+        const std::string text = BuildTextReport(ChangedData(), model, gChannelPlan);
+        EXPECT_TRUE(text.starts_with("\r\n\r\n##### Available CH Group Setup #####\r\n")) << model;
+        EXPECT_FALSE(text.ends_with("\n")) << model;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+            ASSERT_TRUE(at > 0 && text[at - 1] == '\r')
+                << "a line feed without its carriage return, model " << model;
+        }
+        // Every section opens with exactly one empty line.
+        const std::vector<std::string> lines = BuildTextReportLines(ChangedData(), model, gChannelPlan);
+        for (size_t i = 2; i < lines.size(); ++i) {
+            if (!lines[i].starts_with("##### ")) continue;
+            EXPECT_EQ(lines[i - 1], "") << lines[i];
+            EXPECT_TRUE(i == 2 || !lines[i - 2].empty()) << lines[i];
+        }
+    }
+}
+
+TEST(TextReportTest, OffsetTimeOutsideItsListLeavesItsLineOut) {
+    ResetWithPlans();
+    for (int model : {0, 3}) {
+        for (int offset : {-1, 25}) {
+            RadioData d = NewData(model);
+            d.setup.Common.OffsetTime = static_cast<int16_t>(offset);
+            const std::vector<std::string> lines = BuildTextReportLines(d, model, gChannelPlan);
+            auto nmea = std::find(lines.begin(), lines.end(), "[NMEA Data Input]");
+            ASSERT_NE(nmea, lines.end());
+            EXPECT_TRUE(nmea[1].starts_with("Magnetic Variation:")) << nmea[1];
+        }
+        RadioData d = NewData(model);
+        d.setup.Common.OffsetTime = 24;
+        const std::vector<std::string> lines = BuildTextReportLines(d, model, gChannelPlan);
+        auto nmea = std::find(lines.begin(), lines.end(), "[NMEA Data Input]");
+        ASSERT_NE(nmea, lines.end());
+        EXPECT_EQ(nmea[1], Pad("Offset Time:", 35) + Pad("+12:00", 18));
+    }
+}
+
+TEST(TextReportTest, UserMmsiShowsItsDigitsNotTheStoredForm) {
+    ResetWithPlans();
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"1234567890", "123456789"}, {"", ""}, {"0123456780", "012345678"}, {"98765", "98765"}};
+    for (const auto& c : cases) {
+        RadioData d = NewData(3);
+        d.setup.Dsc.UserMmsi = c.stored;
+        const std::vector<std::string> lines = BuildTextReportLines(d, 3, gChannelPlan);
+        auto mmsi = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.starts_with("User MMSI:"); });
+        ASSERT_NE(mmsi, lines.end());
+        EXPECT_EQ(*mmsi, Pad("User MMSI:", 35) + Pad(c.shown, 12) + "----- Count : 0") << c.stored;
+    }
+}
+
+TEST(TextReportTest, PriorityChannelTexts) {
+    ResetWithPlans();
+    const struct {
+        int32_t index;
+        int model;
+        const char* shown;
+    } cases[] = {{-1, 5, "Off"},    {0, 5, "00"},     {239, 5, "119A"}, {240, 5, "LMR1"},
+                 {279, 2, "LMR40"}, {240, 1, "EXP1"}, {280, 5, "Off"},  {65535, 0, "Off"}};
+    for (const auto& c : cases) {
+        RadioData d = NewData(c.model);
+        d.setup.UsableGroup[0].PriorityCH = c.index;
+        const std::vector<std::string> lines = BuildTextReportLines(d, c.model, gChannelPlan);
+        auto row = std::find_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.starts_with("Priority CH"); });
+        ASSERT_NE(row, lines.end());
+        EXPECT_EQ(row->substr(35, 18), Pad(c.shown, 18)) << c.index << " model " << c.model;
+    }
+}
+
+TEST(TextReportTest, MarineRecordNamingNoPlanSlotGivesNoLine) {
+    ResetWithPlans();
+    RadioData d = NewData(5);
+    for (ChannelRec& r : d.chUsa) r.Enable = false;
+    d.chUsa[32].Enable = true;
+    d.chUsa[33].Enable = true;
+    d.chUsa[33].Position = 240;  // as no record of the program holds it
+    const std::vector<std::string> lines = BuildTextReportLines(d, 5, gChannelPlan);
+    auto title = std::find(lines.begin(), lines.end(), "##### Programable USA Channel #####");
+    ASSERT_NE(title, lines.end());
+    EXPECT_TRUE(title[3].starts_with("16   156.800"));
+    EXPECT_EQ(title[4], "");
+}
+
+}  // namespace
