@@ -21,6 +21,7 @@
 #include "link/CloneLink.h"
 #include "model/Models.h"
 #include "platform/qt/QtSerialPort.h"
+#include "platform/testing/ForwardingSerialPort.h"
 #include "platform/testing/MemorySettingsStore.h"
 #include "tools/emulator/EmulatorProcess.h"
 
@@ -29,33 +30,21 @@ namespace {
 constexpr int kBenchPort = 40;
 
 // Counts what crosses the port.
-class CountingPort : public SerialPort {
+class CountingPort : public ForwardingSerialPort {
   public:
-    explicit CountingPort(SerialPort& inner) : inner_(inner) {}
-    bool Open(int n, int& e, std::string& t) override { return inner_.Open(n, e, t); }
-    void Close() override { inner_.Close(); }
-    bool IsOpen() const override { return inner_.IsOpen(); }
-    std::string SettingsText() const override { return inner_.SettingsText(); }
-    int BytesWaiting() override { return inner_.BytesWaiting(); }
+    using ForwardingSerialPort::ForwardingSerialPort;
     int Read(uint8_t* b, int max) override {
-        int n = inner_.Read(b, max);
+        int n = ForwardingSerialPort::Read(b, max);
         received += n > 0 ? n : 0;
         return n;
     }
     bool Write(const uint8_t* d, int n) override {
         sent += n;
-        return inner_.Write(d, n);
+        return ForwardingSerialPort::Write(d, n);
     }
-    void SetDtr(bool on) override { inner_.SetDtr(on); }
-    void SetRts(bool on) override { inner_.SetRts(on); }
-    bool WaitForInput(int ms) override { return inner_.WaitForInput(ms); }
-    bool LineLost() const override { return inner_.LineLost(); }
 
     int64_t sent = 0;
     int64_t received = 0;
-
-  private:
-    SerialPort& inner_;
 };
 
 // The real clock, adding up the pauses the protocol asks for.

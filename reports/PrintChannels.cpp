@@ -7,6 +7,7 @@
 #include "model/Format.h"
 #include "model/Lists.h"
 #include "reports/PrintSections.h"
+#include "reports/ReportCells.h"
 
 namespace {
 
@@ -49,14 +50,6 @@ float StepSum(const std::vector<int>& steps, int n) {
     int sum = 0;
     for (int i = 0; i <= n && i < static_cast<int>(steps.size()); ++i) sum += steps[static_cast<size_t>(i)];
     return static_cast<float>(sum);
-}
-
-bool HasMemColumn(int model) {
-    return model != 4;
-}
-
-bool HasNameColumn(int model) {
-    return model != 1;
 }
 
 // Marine tables: the n-th printed column stands at the sum of the step entries 1 to n.
@@ -162,24 +155,6 @@ std::vector<PrintColumn> ExpLmrColumns(int model) {
     return out;
 }
 
-// The last n characters of a text (UTF-8).
-std::string LastChars(std::string_view text, int n) {
-    size_t start = text.size();
-    for (int count = 0; start > 0 && count < n;) {
-        --start;
-        if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) ++count;
-    }
-    return std::string(text.substr(start));
-}
-
-// The channel display as the radio shows it: two characters of the left half, then the right half
-// with a blank before it, cut to its last two characters.
-std::string DisplayText(const ChannelRec& rec) {
-    const std::string left = ToRadioCase(PadRight(rec.CHDisplayL, 2));
-    const std::string right = ToRadioCase(LastChars(" " + rec.CHDisplayR, 2));
-    return Pad4OrDashes(left + right);
-}
-
 struct ToneLists {
     std::vector<std::string> ctcss;
     std::vector<std::string> dcs;
@@ -200,8 +175,8 @@ void PrintExpLmrRows(PrintDocument& doc, const PrintSource& src, std::span<const
         // Model 5's LMR page marks only its own half enabled.
         const bool enabled = src.model == 5 ? rec.Enable && rec.LmrExp == isLmr : rec.Enable;
         RowPrinter row(doc, columns);
-        row(std::to_string(++number))(DisplayText(rec))(GetStrEnable(enabled))(FormatFreq4(rec.Rxfreq))(
-            FormatFreq4(rec.Txfreq))(GetStrLow(rec.LowPower))(GetStrUp(rec.PowUp));
+        row(std::to_string(++number))(ChannelDisplayText(rec))(GetStrEnable(enabled))(
+            FormatFreq4(rec.Rxfreq))(FormatFreq4(rec.Txfreq))(GetStrLow(rec.LowPower))(GetStrUp(rec.PowUp));
         if (!HasLmrDetails(src.model)) {
             row(GetStrMem(rec.ScanMemory));
             continue;
@@ -242,7 +217,7 @@ void PrintExpColumnRows(PrintDocument& doc, const PrintSource& src, std::span<co
             cell(entry, GetStrUse(rec.Group[static_cast<size_t>(group)] && rec.LmrExp == isLmr, false));
         };
         cell(0, std::to_string(++number));
-        cell(1, DisplayText(rec));
+        cell(1, ChannelDisplayText(rec));
         groupCell(3, 0);
         groupCell(4, 1);
         groupCell(5, 2);

@@ -3,6 +3,7 @@
 
 #include "model/Format.h"
 #include "model/Lists.h"
+#include "reports/ReportCells.h"
 #include "reports/TextReportSections.h"
 
 namespace {
@@ -87,13 +88,8 @@ void AppendMarineChannelLines(ReportLines& out, const ReportSource& src, std::sp
         line(p.Label, 5)(FormatFreq3(rec.Duplex ? p.RxFreqDup : p.RxFreq), 9)(
             FormatFreq3If(p.TxFreq, rec.RxOnly), 9)(GetStrTx(rec.TxEnable), 4)(GetStrLow(rec.LowPower), 5)(
             GetStrUp(rec.PowUp), 4)(GetStrDup(rec.Duplex), 5);
-        if (src.model == 1) {
-            line(GetStrMem(rec.ScanMemory), 5);
-        } else if (src.model == 4) {
-            line(GetStrScramble(rec.Scramble), 4)(rec.ChTag, 12);
-        } else {
-            line(GetStrMem(rec.ScanMemory), 5)(GetStrScramble(rec.Scramble), 4)(rec.ChTag, 12);
-        }
+        if (HasMemColumn(src.model)) line(GetStrMem(rec.ScanMemory), 5);
+        if (HasNameColumn(src.model)) line(GetStrScramble(rec.Scramble), 4)(rec.ChTag, 12);
         out.Line(line.Text());
     }
 }
@@ -141,24 +137,6 @@ void AppendIdSection(ReportLines& out, std::string_view title, std::string_view 
                      Pad9OrDashesVar(e.Mmsid), 9)
                      .Text());
     }
-}
-
-// The last n characters of a text.
-std::string LastChars(std::string_view text, int n) {
-    size_t start = text.size();
-    for (int count = 0; start > 0 && count < n;) {
-        --start;
-        if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) ++count;
-    }
-    return std::string(text.substr(start));
-}
-
-// The display number as the radio shows it: two characters of the left part, then the right part with a
-// blank before it, cut to its last two characters.
-std::string ChannelDisplayText(const ChannelRec& rec) {
-    const std::string left = ToRadioCase(PadRight(rec.CHDisplayL, 2));
-    const std::string right = ToRadioCase(LastChars(" " + rec.CHDisplayR, 2));
-    return Pad4OrDashes(left + right);
 }
 
 void AppendExpLmrLine(ReportLines& out, const ReportSource& src, bool isLmr, int number,

@@ -16,6 +16,18 @@ namespace {
 
 constexpr int kModelCheckReads16k = 4;
 
+// The monitor lines of a service-mode connection up to the model check.
+const std::vector<std::string> kServiceModeConnectMonitor{"startsync...",
+                                                          "9600,n,8,1",
+                                                          "sending 'ACMD:002'...",
+                                                          "9600,n,8,1",
+                                                          "sending '#CMDSY'...(1)",
+                                                          "sending '#CMDSY'...(2)",
+                                                          "sync ok",
+                                                          "status check..",
+                                                          "status check.. OK",
+                                                          "model check..."};
+
 class Dialog : public RadioFixture {
   protected:
     // New data of the model in the program; the radio holds its own pattern with the same destination.
@@ -225,17 +237,7 @@ TEST_F(Dialog, ClearRequestChecksTheRadioAndWritesNothing) {
             GetModelCodeAddrs(model, a1, a2);
             EXPECT_EQ(radio->Reads(),
                       (std::vector<std::pair<int, int>>{{a1, 2}, {a2, 2}, {0x3FF2, 1}, {0xA8, 1}}));
-            const std::vector<std::string> monitor{"startsync...",
-                                                   "9600,n,8,1",
-                                                   "sending 'ACMD:002'...",
-                                                   "9600,n,8,1",
-                                                   "sending '#CMDSY'...(1)",
-                                                   "sending '#CMDSY'...(2)",
-                                                   "sync ok",
-                                                   "status check..",
-                                                   "status check.. OK",
-                                                   "model check..."};
-            EXPECT_EQ(view.monitor, monitor);
+            EXPECT_EQ(view.monitor, kServiceModeConnectMonitor);
             EXPECT_FALSE(gBusy);
             EXPECT_TRUE(view.commandsEnabled);
             EXPECT_FALSE(view.waitCursor);
@@ -418,18 +420,8 @@ TEST_F(Dialog, MonitorLinesOfAReadInServiceMode) {
     view.monitor.clear();
     clock.sleptMs = 0;
     EXPECT_TRUE(dialog->OkClicked());
-    const std::vector<std::string> expected{"startsync...",
-                                            "9600,n,8,1",
-                                            "sending 'ACMD:002'...",
-                                            "9600,n,8,1",
-                                            "sending '#CMDSY'...(1)",
-                                            "sending '#CMDSY'...(2)",
-                                            "sync ok",
-                                            "status check..",
-                                            "status check.. OK",
-                                            "model check...",
-                                            "radio reading...",
-                                            ""};
+    std::vector<std::string> expected = kServiceModeConnectMonitor;
+    expected.insert(expected.end(), {"radio reading...", ""});
     EXPECT_EQ(view.monitor, expected);
     // Each monitor line costs 500 ms.
     EXPECT_GE(clock.sleptMs, static_cast<int64_t>(expected.size()) * 500);

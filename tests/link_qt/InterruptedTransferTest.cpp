@@ -8,6 +8,7 @@
 #include "link/TransferDialog.h"
 #include "model/NewData.h"
 #include "model/Plans.h"
+#include "platform/testing/ForwardingSerialPort.h"
 
 namespace {
 
@@ -15,16 +16,11 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 
 // The real port, watched: how many requests of each head the program sent, the head of its last
 // write, how many bytes it has taken since, and when it last took one.
-class WatchedPort : public SerialPort {
+class WatchedPort : public ForwardingSerialPort {
   public:
-    explicit WatchedPort(SerialPort& inner) : inner_(inner) {}
-    bool Open(int n, int& e, std::string& t) override { return inner_.Open(n, e, t); }
-    void Close() override { inner_.Close(); }
-    bool IsOpen() const override { return inner_.IsOpen(); }
-    std::string SettingsText() const override { return inner_.SettingsText(); }
-    int BytesWaiting() override { return inner_.BytesWaiting(); }
+    using ForwardingSerialPort::ForwardingSerialPort;
     int Read(uint8_t* b, int max) override {
-        int n = inner_.Read(b, max);
+        int n = ForwardingSerialPort::Read(b, max);
         if (n > 0) {
             takenSinceWrite += n;
             lastTaken = std::chrono::steady_clock::now();
@@ -35,20 +31,13 @@ class WatchedPort : public SerialPort {
         lastHead = std::string(d, d + std::min(n, 6));
         ++sent[lastHead];
         takenSinceWrite = 0;
-        return inner_.Write(d, n);
+        return ForwardingSerialPort::Write(d, n);
     }
-    void SetDtr(bool on) override { inner_.SetDtr(on); }
-    void SetRts(bool on) override { inner_.SetRts(on); }
-    bool WaitForInput(int ms) override { return inner_.WaitForInput(ms); }
-    bool LineLost() const override { return inner_.LineLost(); }
 
     std::map<std::string, int> sent;
     std::string lastHead;
     int takenSinceWrite = 0;
     SteadyTime lastTaken{};
-
-  private:
-    SerialPort& inner_;
 };
 
 // A moment of the exchange: once the nth write with this head was sent and bytesAfter bytes (echo and

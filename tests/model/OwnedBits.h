@@ -7,17 +7,15 @@
 #include <vector>
 
 #include "model/State.h"
+#include "tests/model/ModelSet.h"
 
 namespace owned {
 
-// A set of model indexes 0-6 as bits.
-constexpr uint8_t Models(std::initializer_list<int> models) {
-    uint8_t set = 0;
-    for (int m : models) set = static_cast<uint8_t>(set | (1u << m));
-    return set;
-}
-constexpr uint8_t kAll = Models({0, 1, 2, 3, 4, 5, 6});
-constexpr uint8_t kDsc = Models({0, 3});
+using model_set::Has;
+using model_set::kAll;
+using model_set::kDsc;
+using model_set::Models;
+
 constexpr uint8_t kNames = Models({0, 2, 3, 4, 5, 6});
 
 // count bytes from offset, bits of each byte given by bits; the block repeats repeat times, stride apart.
@@ -141,7 +139,7 @@ inline const std::vector<Area>& Lossless() {
 inline Image MaskOf(const std::vector<Area>& areas, int model) {
     Image mask{};
     for (const Area& a : areas) {
-        if (!(a.models & (1u << model))) continue;
+        if (!Has(a.models, model)) continue;
         for (int r = 0; r < a.repeat; ++r) {
             for (int i = 0; i < a.count; ++i) mask[a.offset + r * a.stride + i] |= a.bits;
         }

@@ -14,21 +14,15 @@
 
 #include "model/Records.h"
 #include "model/State.h"
+#include "tests/model/ModelSet.h"
 
 namespace fieldmap {
 
-// A set of model indexes 0-6 as bits.
-constexpr uint8_t Models(std::initializer_list<int> models) {
-    uint8_t set = 0;
-    for (int m : models) set = static_cast<uint8_t>(set | (1u << m));
-    return set;
-}
-constexpr uint8_t kAll = Models({0, 1, 2, 3, 4, 5, 6});
-constexpr uint8_t kNone = 0;
-constexpr uint8_t kDsc = Models({0, 3});
-inline bool Has(uint8_t set, int model) {
-    return ((set >> model) & 1u) != 0;
-}
+using model_set::Has;
+using model_set::kAll;
+using model_set::kDsc;
+using model_set::kNone;
+using model_set::Models;
 
 enum class Coding {
     kFlag,      // one bit holding a Boolean

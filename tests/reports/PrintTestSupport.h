@@ -4,19 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "model/NewData.h"
-#include "model/Plans.h"
 #include "model/State.h"
 #include "pages/channels/TitleColumns.h"
 #include "reports/PrintPainter.h"
 #include "reports/PrintReport.h"
+#include "tests/reports/ReportData.h"
 
 namespace print_test {
+
+using report_data::NewData;
+using report_data::ResetForPrint;
 
 inline constexpr float kLineHeight = 180;   // twips: 9 pt
 inline constexpr float kCharWidth = 96;     // twips: an 8 pt fixed-pitch character
@@ -128,23 +129,6 @@ inline void ExpectRows(const std::vector<Row>& actual, const std::vector<Row>& e
         ASSERT_LT(from + i, actual.size()) << "missing line " << from + i;
         EXPECT_EQ(actual[from + i], expected[i]) << "line " << from + i;
     }
-}
-
-inline constexpr std::chrono::year_month_day kToday{std::chrono::year(2026), std::chrono::June,
-                                                    std::chrono::day(15)};
-
-// Plans built, program state reset, the print column table filled as at start-up.
-inline void ResetForPrint() {
-    ResetProgramState();
-    InitChannelPlan();
-    LoadWxPlan();
-    pages::InitTitleColPrint();
-}
-
-inline RadioData NewData(int model) {
-    RadioData d;
-    BuildNewData(d, model, BandExpansionCodes{}, kToday);
-    return d;
 }
 
 // Every marine group, the LMR/EXP group and the EXP half usable.

@@ -4,21 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/NewData.h"
-#include "model/Plans.h"
 #include "model/State.h"
 #include "platform/FileDialogs.h"
+#include "tests/reports/ReportData.h"
 
 namespace report_test {
 
-inline constexpr std::chrono::year_month_day kToday{std::chrono::year(2026), std::chrono::June,
-                                                    std::chrono::day(15)};
+using report_data::NewData;
+using report_data::ResetWithPlans;
 
 // The text cut or filled with blanks to width (ASCII texts only).
 inline std::string Pad(std::string_view text, size_t width) {
@@ -59,19 +57,6 @@ inline void ExpectSameLines(const std::vector<std::string>& actual,
         }
     }
     EXPECT_EQ(actual.size(), expected.size()) << "line count";
-}
-
-// The plans built and the program state reset.
-inline void ResetWithPlans() {
-    ResetProgramState();
-    InitChannelPlan();
-    LoadWxPlan();
-}
-
-inline RadioData NewData(int model) {
-    RadioData d;
-    BuildNewData(d, model, BandExpansionCodes{}, kToday);
-    return d;
 }
 
 // One data set with every reported field away from its default (on new data of model 5's layout).

@@ -302,7 +302,6 @@ INSTANTIATE_TEST_SUITE_P(EveryModel, NewDataReportTest, ::testing::Range(0, 7));
 
 // ---- One data set with every field away from its default.
 
-// The LMR/EXP records 5-40 are left as new data has them: EXP records of no channel, in every group.
 constexpr const char* kChangedModel5 = R"(
 |
 |
@@ -325,7 +324,10 @@ PTT SCAN Clear:                    Off               |
 Dual Watch:                        Off               |
 |
 [Weather CH Function]|
-Weather Alert:                     Off                                |
+Weather Alert:                     Off                                |)";
+
+// The channel and weather sections, alike for both models.
+constexpr const char* kChangedMarineAndWx = R"(
 |
 ##### Programable USA Channel #####|
 CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM  VS  CH Name|
@@ -353,7 +355,10 @@ CH  ENABLE  MEM  CH Name|
 7   ENABLE  ---  162.525MHZ  |
 8   ENABLE  ---  161.650MHZ  |
 9   ENABLE  ---  161.775MHZ  |
-10  ENABLE  MEM  163.275MHZ  |
+10  ENABLE  MEM  163.275MHZ  |)";
+
+// The LMR/EXP records 5-40 are left as new data has them: EXP records of no channel, in every group.
+constexpr const char* kChangedModel5Lmr = R"(
 |
 ##### Programable LMR Channel #####|
 CH  CHD   ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT|
@@ -383,6 +388,8 @@ TEST(ChangedDataReportTest, Model5IsTheWrittenOutTextByteForByte) {
     ResetWithPlans();
     const RadioData d = ChangedData();
     std::vector<std::string> expected = Lines(kChangedModel5);
+    Append(expected, Lines(kChangedMarineAndWx));
+    Append(expected, Lines(kChangedModel5Lmr));
     for (int n = 5; n <= kExpChannels; ++n) expected.push_back(Pad(std::to_string(n), 4) + kLmrUnusedModel5);
     Append(expected, Lines(kChangedModel5Exp));
     for (int n = 5; n <= kExpChannels; ++n) expected.push_back(Pad(std::to_string(n), 4) + kExpUnusedModel5);
@@ -479,35 +486,9 @@ No.6      206       D6                  No.16     216       D16       |
 No.7      207       D7                  No.17     217       D17       |
 No.8      208       D8                  No.18     218       D18       |
 No.9      209       D9                  No.19     219       D19       |
-No.10     210       D10                 No.20     220       D20       |
-|
-##### Programable USA Channel #####|
-CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM  VS  CH Name|
----  -------  -------  --  ---  --  ---  ---  --  ------------|
-15   156.750  ---.---  --  ---  --  ---  ---  --  COMMERCIAL  |
-16   156.800  156.800  TX  LOW  UP  ---  MEM   2  DISTRESS    |
-20   161.600  157.000  TX  ---  --  DUP  ---  --              |
-20A  ---.---  157.000  TX  ---  --  DUP  ---  --  PORT OPR    |
-64A  156.225  156.225  TX  ---  --  ---  ---  --  ÉCOLE       |
-119A 158.975  158.975  TX  ---  --  ---  ---  --  ABCDEFGHIJKL|
-|
-##### Programable Canada Channel #####|
-CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM  VS  CH Name|
----  -------  -------  --  ---  --  ---  ---  --  ------------|
-|
-##### Programable Wx Channel #####|
-CH  ENABLE  MEM  CH Name|
---  ------  ---  ------------|
-1   ------  MEM  NOAA ONE    |
-2   ENABLE  ---              |
-3   ENABLE  ---  162.475MHZ  |
-4   ENABLE  ---  162.425MHZ  |
-5   ENABLE  ---  162.450MHZ  |
-6   ENABLE  ---  162.500MHZ  |
-7   ENABLE  ---  162.525MHZ  |
-8   ENABLE  ---  161.650MHZ  |
-9   ENABLE  ---  161.775MHZ  |
-10  ENABLE  MEM  163.275MHZ  |
+No.10     210       D10                 No.20     220       D20       |)";
+
+constexpr const char* kChangedModel0Ids = R"(
 |
 ##### Memory ID Setting #####|
 No.  Station Name  MMSI|
@@ -539,6 +520,8 @@ TEST(ChangedDataReportTest, Model0IsTheWrittenOutTextByteForByte) {
     ResetWithPlans();
     const RadioData d = ChangedData();
     std::vector<std::string> expected = Lines(kChangedModel0);
+    Append(expected, Lines(kChangedMarineAndWx));
+    Append(expected, Lines(kChangedModel0Ids));
     for (int n = 4; n < kMemoryIds; ++n)
         expected.push_back(Pad(std::to_string(n), 5) + "------------  ---------");
     Append(expected, Lines(kChangedModel0Tail));

@@ -8,16 +8,17 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
-#include "model/NewData.h"
-#include "model/Plans.h"
 #include "model/State.h"
-#include "pages/channels/TitleColumns.h"
+#include "tests/reports/ReportData.h"
 
 namespace print_pdf {
+
+using report_data::kToday;
+using report_data::NewData;
+using report_data::ResetForPrint;
 
 inline constexpr double kPointsPerMm = 72.0 / 25.4;
 
@@ -95,22 +96,6 @@ inline std::vector<Sheet> ReadSheets(const QString& pdf) {
         }
     }
     return sheets;
-}
-
-inline constexpr std::chrono::year_month_day kToday{std::chrono::year(2026), std::chrono::June,
-                                                    std::chrono::day(15)};
-
-inline void ResetForPrint() {
-    ResetProgramState();
-    InitChannelPlan();
-    LoadWxPlan();
-    pages::InitTitleColPrint();
-}
-
-inline RadioData NewData(int model) {
-    RadioData d;
-    BuildNewData(d, model, BandExpansionCodes{}, kToday);
-    return d;
 }
 
 // Keeps at most `count` enabled channels in each marine table, so that every page fits one sheet.

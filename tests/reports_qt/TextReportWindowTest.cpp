@@ -27,6 +27,7 @@
 #include "platform/testing/FakePrompter.h"
 #include "reports/TextReport.h"
 #include "reports/qt/TextReportWindow.h"
+#include "tests/reports_qt/ReportWindowSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -87,20 +88,6 @@ void TypeNameAndEnter(QFileDialog* d, const QString& name) {
     edit->clear();
     QTest::keyClicks(edit, name);
     QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// Once the report window is up and its report built, runs action on it (from the window's own loop).
-void WhenReportShown(std::function<void(TextReportWindow&)> action) {
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        auto* w = qobject_cast<TextReportWindow*>(QApplication::activeModalWidget());
-        if (!w || !w->isEnabled() || w->txtPrn->toPlainText() == kTextReportWaitText) return;
-        poll->stop();
-        poll->deleteLater();
-        action(*w);
-    });
-    poll->start();
 }
 
 }  // namespace

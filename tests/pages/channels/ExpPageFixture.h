@@ -2,54 +2,25 @@
 // of the LMR/EXP channels.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
-#include "model/NewData.h"
-#include "model/Plans.h"
-#include "model/Rules.h"
 #include "model/State.h"
-#include "pages/channels/ChannelPage.h"
-#include "platform/Platform.h"
-#include "platform/testing/FakeClock.h"
-#include "platform/testing/FakePrompter.h"
-#include "tests/pages/FakePageHost.h"
+#include "tests/pages/channels/ChannelPageFixture.h"
 
 namespace pages {
 
-class ExpPageFixture : public ::testing::Test {
+class ExpPageFixture : public ChannelPageFixture {
   protected:
-    void TearDown() override {
-        InstallPrompter(nullptr);
-        InstallClock(nullptr);
-    }
-
-    // New data of the model, dated today by the fake clock; the page built and initialised as a new data
-    // set does, with the scrambler allowed by the destination bit.
+    // The page on new data of the model, dated by the fake clock on the given day, boxes under the
+    // program's title.
     void StartModel(int model, int year = 2026, unsigned month = 6, unsigned day = 15) {
         // A test may start again: nothing of the page before may stay behind.
         host.focus.Reset();
         page.reset();
         host.enabled.clear();
         prompter.boxes.clear();
-        ResetProgramState();
-        InitChannelPlan();
-        LoadWxPlan();
         clock.SetDate(year, month, day);
-        InstallClock(&clock);
-        InstallPrompter(&prompter);
-        gModelType = model;
-        gAppTitle = "PC Program for KV510 Series";
-        BuildNewData(gData, model, BandExpansionCodes{}, clock.Today());
-        SetDestinationBits(gImage, 1);
-        page = std::make_unique<ChannelPage>(host);
-        host.focus.Attach(page->pictC);
-        gBusy = true;
-        page->InitChannelPanel();
-        gBusy = false;
-        host.dataChanged = false;
+        BuildPage(model, "PC Program for KV510 Series");
     }
 
     // An LMR record in use that can be edited on its LMR page.
@@ -76,11 +47,6 @@ class ExpPageFixture : public ::testing::Test {
         host.focus.MoveTo(box);
         box.UserTypes(text);
     }
-
-    FakePageHost host;
-    FakePrompter prompter;
-    FakeClock clock;
-    std::unique_ptr<ChannelPage> page;
 };
 
 }  // namespace pages

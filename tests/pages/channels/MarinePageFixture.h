@@ -4,19 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "model/NewData.h"
-#include "model/Plans.h"
-#include "model/Rules.h"
 #include "model/State.h"
-#include "pages/channels/ChannelPage.h"
-#include "platform/Platform.h"
-#include "platform/testing/FakeClock.h"
-#include "platform/testing/FakePrompter.h"
-#include "tests/pages/FakePageHost.h"
+#include "tests/pages/channels/ChannelPageFixture.h"
 
 namespace pages {
 
@@ -24,31 +16,13 @@ namespace pages {
 constexpr int kSlot16 = 32;
 constexpr int kSlot01A = 3;
 
-class MarinePageFixture : public ::testing::Test {
+class MarinePageFixture : public ChannelPageFixture {
   protected:
-    void TearDown() override {
-        InstallPrompter(nullptr);
-        InstallClock(nullptr);
-    }
-
     // New data of the model, the page built and initialised as a new data set does it.
     void StartModel(int model) {
         page.reset();
         host = FakePageHost{};
-        ResetProgramState();
-        InitChannelPlan();
-        LoadWxPlan();
-        InstallClock(&clock);
-        InstallPrompter(&prompter);
-        gModelType = model;
-        BuildNewData(gData, model, BandExpansionCodes{}, clock.Today());
-        SetDestinationBits(gImage, 1);
-        page = std::make_unique<ChannelPage>(host);
-        host.focus.Attach(page->pictC);
-        gBusy = true;
-        page->InitChannelPanel();
-        gBusy = false;
-        host.dataChanged = false;
+        BuildPage(model);
         UpdateNodeIndexes();
     }
 
@@ -89,11 +63,6 @@ class MarinePageFixture : public ::testing::Test {
         host.focus.MoveTo(box);
         box.SetValue(box.Ticked() ? 0 : 1);
     }
-
-    FakePageHost host;
-    FakePrompter prompter;
-    FakeClock clock;
-    std::unique_ptr<ChannelPage> page;
 };
 
 // Runs a fixture test body for every model index.

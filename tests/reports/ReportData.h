@@ -1,0 +1,36 @@
+// What every report test starts from, with or without a test framework: the date new data is built on,
+// new data of a model, and the program state reset with the plans (and the print column table) built.
+#pragma once
+
+#include <chrono>
+
+#include "model/NewData.h"
+#include "model/Plans.h"
+#include "model/State.h"
+#include "pages/channels/TitleColumns.h"
+
+namespace report_data {
+
+inline constexpr std::chrono::year_month_day kToday{std::chrono::year(2026), std::chrono::June,
+                                                    std::chrono::day(15)};
+
+inline RadioData NewData(int model) {
+    RadioData d;
+    BuildNewData(d, model, BandExpansionCodes{}, kToday);
+    return d;
+}
+
+// The plans built and the program state reset.
+inline void ResetWithPlans() {
+    ResetProgramState();
+    InitChannelPlan();
+    LoadWxPlan();
+}
+
+// The same, and the print column table filled as at start-up.
+inline void ResetForPrint() {
+    ResetWithPlans();
+    pages::InitTitleColPrint();
+}
+
+}  // namespace report_data
