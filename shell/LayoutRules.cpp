@@ -65,53 +65,6 @@ TwipRect PlaceLogo(double pageWidth, double pageHeight, double logoWidth, double
     return {(pageWidth - logoWidth) / 2, ((pageHeight - logoHeight) / 2) * 0.8, logoWidth, logoHeight};
 }
 
-std::vector<TwipRect> UsableRows(double pageWidth, int rows) {
-    std::vector<TwipRect> out;
-    int16_t y = 0;
-    for (int i = 0; i < rows; ++i) {
-        out.push_back({0, static_cast<double>(y), pageWidth, kUsableRowHeight});
-        y = static_cast<int16_t>(y + std::lround(kUsableRowHeight));
-    }
-    return out;
-}
-
-ChannelArrangement ArrangeChannelPage(bool editable, int model, const ChannelPageGeometry& g) {
-    ChannelArrangement a;
-    a.boxesLocked = !editable;
-    if (editable) {
-        a.ccc4Shown = model == 2 || model == 4 || model == 5 || model == 6;
-        a.ccc1Left = g.ccc2.left;
-        a.ccc2Shown = false;
-        a.ccc5ChildTop = 0;
-        a.scanTop = g.ccc5Child.height;
-        a.ccc3Shown = false;
-        if (a.ccc4Shown) {
-            a.ccc4Top = g.ccc3.top;
-            a.ccc5Top = g.ccc3.top + g.ccc4.height;
-        } else {
-            a.ccc5Top = g.ccc3.top;
-        }
-    } else {
-        a.ccc4Shown = false;
-        a.ccc1Left = 1860;
-        a.ccc2Shown = true;
-        a.scanTop = 0;
-        a.ccc5ChildTop = g.scan.height + 80;
-        a.ccc3Shown = true;
-        a.ccc5Top = g.ccc3.top + g.ccc3.height;
-    }
-    return a;
-}
-
-ChannelPageGeometry ApplyArrangement(const ChannelArrangement& a, ChannelPageGeometry g) {
-    g.ccc1.left = a.ccc1Left;
-    if (a.ccc4Top) g.ccc4.top = *a.ccc4Top;
-    g.ccc5.top = a.ccc5Top;
-    g.scan.top = a.scanTop;
-    g.ccc5Child.top = a.ccc5ChildTop;
-    return g;
-}
-
 AboutLayout ComputeAboutLayout(double boxWidth, double frameHeight, double okWidth) {
     return {boxWidth - 200, (boxWidth - okWidth) / 2, frameHeight + 70};
 }

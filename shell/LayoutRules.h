@@ -1,12 +1,9 @@
 // The geometry of the main window in twips (15 per pixel at 96 dpi), computed without a window: the split
-// between tree and page area, the page panels, the frame lines, the splitter drag, the rows of the
-// Available CH Group page, the channel page's two arrangements and the About box.
+// between tree and page area, the page panels, the frame lines, the splitter drag and the About box.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 constexpr int kTwipsPerPixel = 15;
 int TwipsToPixels(double twips);
@@ -19,7 +16,6 @@ constexpr double kMinWindowWidth = 9105;
 constexpr double kMinWindowHeight = 6660;
 constexpr double kInitialSplit = 2500;
 constexpr double kSplitterWidth = 150;
-constexpr double kUsableRowHeight = 1320;
 
 struct TwipRect {
     double left = 0, top = 0, width = 0, height = 0;
@@ -79,37 +75,6 @@ double ClampSplitterDrag(double p, double windowWidth);
 
 // The logo centred across its page, at 80 % of the centred offset from the top.
 TwipRect PlaceLogo(double pageWidth, double pageHeight, double logoWidth, double logoHeight);
-
-// The rows of the Available CH Group page, one under the other from the top.
-std::vector<TwipRect> UsableRows(double pageWidth, int rows);
-
-// The sub-panels of the channel option area whose places the arrangement changes.
-struct ChannelPageGeometry {
-    TwipRect ccc1{1860, 180, 3735, 435};   // TX options
-    TwipRect ccc2{180, 180, 1635, 435};    // Tx Enable
-    TwipRect ccc3{180, 600, 4155, 435};    // Duplex
-    TwipRect ccc4{240, 720, 5415, 1515};   // width and tones
-    TwipRect ccc5{180, 1800, 5235, 1215};  // scan, scrambler, name
-    TwipRect ccc5Child{0, 300, 3195, 375};
-    TwipRect scan{0, 0, 1935, 255};
-};
-
-struct ChannelArrangement {
-    bool boxesLocked = true;  // number and frequency boxes; locked ones take the button-face colour
-    bool ccc2Shown = true;
-    bool ccc3Shown = true;
-    bool ccc4Shown = false;
-    double ccc1Left = 0;
-    std::optional<double> ccc4Top;  // kept when none
-    double ccc5Top = 0;
-    double scanTop = 0;
-    double ccc5ChildTop = 0;
-};
-
-// SizeControlspictC: editable for an LMR/EXP channel, not for a marine plan channel.
-ChannelArrangement ArrangeChannelPage(bool editable, int model, const ChannelPageGeometry& g);
-// The geometry after the arrangement was applied.
-ChannelPageGeometry ApplyArrangement(const ChannelArrangement& a, ChannelPageGeometry g);
 
 // The About box: 375 x 251 pixels; its frame 200 twips narrower than the box, the OK button centred 70
 // twips below the frame.

@@ -11,7 +11,6 @@
 #include "platform/FileDialogs.h"
 #include "platform/Platform.h"
 #include "shell/MainWindow.h"
-#include "shell/Validation.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 // Help contexts of the main window and F1.
+#include <QRegularExpression>
+
 #include "files/ImageFiles.h"
+#include "pages/fields/Controls.h"
 #include "platform/HelpService.h"
 #include "shell/HelpContexts.h"
 #include "shell/MainWindow.h"
@@ -9,7 +12,7 @@ namespace {
 constexpr const char* kHelpContextProperty = "helpContextId";
 
 struct ContextRow {
-    const char* control;  // object name; every control of that name (arrays share it)
+    const char* control;  // the control's name; every element of an array (named name_index) too
     int contextId;
 };
 
@@ -40,7 +43,16 @@ int EffectiveHelpContextId(const QWidget* control) {
 
 void MainWindow::InitHelp() {
     for (const ContextRow& row : kInitHelpRows) {
-        for (QWidget* w : findChildren<QWidget*>(row.control)) SetHelpContextId(w, row.contextId);
+        const QRegularExpression name(
+            QRegularExpression::anchoredPattern(QString("%1(_\\d+)?").arg(row.control)));
+        for (QWidget* w : findChildren<QWidget*>(name)) {
+            // A page control carries its own number, which its widget shows.
+            if (pages::Control* c = ControlOf(w)) {
+                c->SetHelpContext(row.contextId);
+            } else {
+                SetHelpContextId(w, row.contextId);
+            }
+        }
     }
     const std::string name = gProductCode + ".CHM";
     std::filesystem::path file = FindFileIgnoringCase(services_.programFolder, name);

@@ -3,7 +3,9 @@
 // twips onto the widgets.
 #include <QMenuBar>
 #include <QStatusBar>
+#include <cmath>
 
+#include "pages/PageSet.h"
 #include "shell/MainWindow.h"
 #include "shell/SplitterHandle.h"
 
@@ -65,15 +67,7 @@ void MainWindow::ApplyLayout(const MainLayout& l, bool placeGeneralAndSetupPages
     SetTwipGeometry(pictB, l.page);
     SetTwipGeometry(MSFlexGrid1, l.grid);
     SetTwipGeometry(pictC, l.page);
-    TwipRect cc = TwipGeometry(pictCC);
-    cc.left = l.channelOptions.left;
-    cc.width = l.channelOptions.width;
-    if (placeGeneralAndSetupPages) {
-        cc.top = l.channelOptions.top;
-        cc.height = l.channelOptions.height;
-    }
-    SetTwipGeometry(pictCC, cc);
-    PlaceLines(linC, PlaceFrameLines(FrameRect(TwipGeometry(pictCC))), 0, 0);
+    PlaceChannelOptions(l, !placeGeneralAndSetupPages);
     SetTwipGeometry(pictD, l.page);
     // The pages no node leads to lie in the same place.
     for (QWidget* panel : {static_cast<QWidget*>(pictDSC), static_cast<QWidget*>(pictATIS),
@@ -82,6 +76,23 @@ void MainWindow::ApplyLayout(const MainLayout& l, bool placeGeneralAndSetupPages
     }
     SetTwipGeometry(MSFlexGrid2, l.grid);
     if (picSplitter->isVisible()) picSplitter->raise();
+}
+
+void MainWindow::PlaceChannelOptions(const MainLayout& l, bool keepTopAndHeight) {
+    // The option area is the channel page's own frame; the window gives it its place and draws the frame
+    // lines around it.
+    pages::Frame& cc = pages_->channel.pictCC;
+    pages::Twips g = cc.Geometry();
+    g.left = static_cast<int>(std::lround(l.channelOptions.left));
+    g.width = static_cast<int>(std::lround(PixelsToTwips(pictC->width()) - 200));
+    if (!keepTopAndHeight) {
+        g.top = static_cast<int>(std::lround(l.channelOptions.top));
+        g.height = static_cast<int>(std::lround(l.channelOptions.height));
+    }
+    cc.SetGeometry(g);
+    const TwipRect r{static_cast<double>(g.left), static_cast<double>(g.top), static_cast<double>(g.width),
+                     static_cast<double>(g.height)};
+    PlaceLines(linC, PlaceFrameLines(FrameRect(r)), 0, 0);
 }
 
 void MainWindow::SizeControls(double& x) {
@@ -115,12 +126,11 @@ void MainWindow::imgSplitter_MouseUp(double) {
 }
 
 void MainWindow::SizePictUsable() {
-    const std::vector<TwipRect> rows = UsableRows(PixelsToTwips(pictUsable->width()), 4);
-    for (int i = 0; i < 4; ++i) SetTwipGeometry(pictUsableChild[i], rows[i]);
+    pages_->SizePictUsable(static_cast<int>(PixelsToTwips(pictUsable->width())),
+                           static_cast<int>(PixelsToTwips(pictUsable->height())));
 }
 
 void MainWindow::SizePictCommon() {
-    pictCommonChild->setGeometry(0, 0, pictCommon->width(), pictCommon->height());
-    pictCommonNMEA->hide();
-    pictCommonWeater->move(pictCommonWeater->x(), pictCommonNMEA->y());
+    pages_->SizePictCommon(static_cast<int>(PixelsToTwips(pictCommon->width())),
+                           static_cast<int>(PixelsToTwips(pictCommon->height())));
 }

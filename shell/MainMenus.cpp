@@ -10,7 +10,6 @@
 #include "shell/Logo.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellRules.h"
-#include "shell/Validation.h"
 
 #if __has_include("link/qt/TransferWindow.h")
 #include "link/qt/TransferWindow.h"

@@ -1,9 +1,9 @@
 // New data (start-up, File New, a change of destination), the deferred File New and the title bar.
 #include "model/NewData.h"
+#include "pages/PageSet.h"
 #include "platform/Platform.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellRules.h"
-#include "shell/Validation.h"
 
 namespace {
 
@@ -15,6 +15,7 @@ constexpr int kPauseMs = 500;
 void MainWindow::InitNewData(bool rebuildDestinations) {
     gBusy = true;
     BuildNewData(gData, gModelType, gBandExpCodes, TheClock().Today());
+    pages_->ShowExpandCode();
     pages_->InitControls();
     InitPanelBorders();
     DisableAllPanels();

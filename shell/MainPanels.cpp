@@ -1,17 +1,11 @@
-// The page panels of the main window: their creation, the rule that only the page in front is enabled,
-// the preparation at every data initialisation and the two arrangements of the channel page.
-#include <QHeaderView>
-
+// The page panels of the main window: their creation, the rule that only the page in front is enabled
+// and the preparation at every data initialisation.
+#include "pages/PageSet.h"
 #include "shell/Logo.h"
 #include "shell/MainWindow.h"
 #include "shell/SplitterHandle.h"
 
 namespace {
-
-void SetTwipGeometry(QWidget* w, const TwipRect& r) {
-    w->setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
-                   TwipsToPixels(r.height));
-}
 
 QWidget* NewLine(QWidget* parent, const char* name, QColor color) {
     auto* line = new QWidget(parent);
@@ -23,25 +17,10 @@ QWidget* NewLine(QWidget* parent, const char* name, QColor color) {
     return line;
 }
 
-QLineEdit* NewBox(QWidget* parent, const char* name, const TwipRect& r, int maxLength, bool centred) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    if (centred) box->setAlignment(Qt::AlignCenter);
-    SetTwipGeometry(box, r);
-    return box;
-}
-
-QTableWidget* NewGrid(QWidget* parent, const char* name) {
-    auto* grid = new QTableWidget(parent);
+// The grid's look and its rows come from the grid model the pages attach (MainPages.cpp).
+QTableView* NewGrid(QWidget* parent, const char* name) {
+    auto* grid = new QTableView(parent);
     grid->setObjectName(name);
-    // Row 0 is the grid's header row, as in the system's grids: row n of a list is its entry n.
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     return grid;
 }
 
@@ -74,62 +53,27 @@ void MainWindow::CreatePanels() {
     pictLogo->resize(LogoSize());
 
     pictUsable = NewPanel(pictData, "pictUsable");
-    for (int i = 0; i < 4; ++i) {
-        pictUsableChild[i] = NewPanel(pictUsable, "pictUsableChild");
-        pictUsableChild[i]->setProperty("index", i);
-    }
-
     pictCommon = NewPanel(pictData, "pictCommon");
-    pictCommonChild = NewPanel(pictCommon, "pictCommonChild");
-    pictCommonNMEA = NewPanel(pictCommonChild, "pictCommonNMEA");
-    SetTwipGeometry(pictCommonNMEA, {120, 2520, 5655, 975});
-    pictCommonWeater = NewPanel(pictCommonChild, "pictCommonWeater");
-    SetTwipGeometry(pictCommonWeater, {120, 3600, 5655, 735});
-
     pictDSC = NewPanel(pictData, "pictDSC");
     tbsDSC = new QTabBar(pictDSC);
     tbsDSC->setObjectName("tbsDSC");
     pictATIS = NewPanel(pictData, "pictATIS");
     tbsATIS = new QTabBar(pictATIS);
     tbsATIS->setObjectName("tbsATIS");
-    tbsATIS->addTab("Common");
-    tbsATIS->addTab("CallSign");
-    for (int i = 0; i < 2; ++i) {
-        pictATISChild[i] = NewPanel(pictATIS, "pictATISChild");
-        pictATISChild[i]->setProperty("index", i);
-    }
-    pictATISKiller = NewPanel(pictATIS, "pictATISKiller");
-
     pictGrey = NewPanel(pictData, "pictGrey");
     pictB = NewPanel(pictData, "pictB");
     MSFlexGrid1 = NewGrid(pictB, "MSFlexGrid1");
-
     pictC = NewPanel(pictData, "pictC");
-    txtCN = {NewBox(pictC, "txtCN", {360, 960, 495, 360}, 3, true),
-             NewBox(pictC, "txtCN", {960, 960, 495, 360}, 2, true)};
-    txtCN[0]->setProperty("index", 0);
-    txtCN[1]->setProperty("index", 1);
-    txtCRF = NewBox(pictC, "txtCRF", {2100, 960, 1035, 360}, 8, false);
-    txtCTF = NewBox(pictC, "txtCTF", {3720, 960, 1035, 360}, 8, false);
-    pictCC = NewPanel(pictC, "pictCC");
-    SetTwipGeometry(pictCC, {360, 1560, 5655, 3195});
     linC = {NewLine(pictC, "linCT", QColor(224, 224, 224)), NewLine(pictC, "linCB", QColor(128, 128, 128)),
             NewLine(pictC, "linCL", QColor(255, 255, 255)), NewLine(pictC, "linCR", QColor(64, 64, 64))};
-    pictCCC1 = NewPanel(pictCC, "pictCCC1");
-    pictCCC2 = NewPanel(pictCC, "pictCCC2");
-    pictCCC3 = NewPanel(pictCC, "pictCCC3");
-    pictCCC4 = NewPanel(pictCC, "pictCCC4");
-    pictCCC5 = NewPanel(pictCC, "pictCCC5");
-    pictCCC5Child = NewPanel(pictCCC5, "pictCCC5Child");
-    chkCScan = new QCheckBox("Scan Memory", pictCCC5);
-    chkCScan->setObjectName("chkCScan");
-    ApplyChannelGeometry(ChannelPageGeometry{});
-
     pictD = NewPanel(pictData, "pictD");
     pictE = NewPanel(pictData, "pictE");
     MSFlexGrid2 = NewGrid(pictE, "MSFlexGrid2");
     pictG = NewPanel(pictData, "pictG");
-    pictGG = NewPanel(pictG, "pictGG");
+    expandFrame = NewPanel(pictData, "expandFrame");
+    pictExpand = NewPanel(pictData, "pictExpand");
+    expandFrame->hide();  // until the load shows it in the expansion mode
+    pictExpand->hide();
 }
 
 std::vector<QWidget*> MainWindow::PagePanels() const {
@@ -137,13 +81,42 @@ std::vector<QWidget*> MainWindow::PagePanels() const {
             pictB,       pictC,      pictD,      pictE,   pictG};
 }
 
+QFrame* MainWindow::PanelOf(pages::Panel p) const {
+    switch (p) {
+        case pages::Panel::General:
+            return pictGeneral;
+        case pages::Panel::Usable:
+            return pictUsable;
+        case pages::Panel::Common:
+            return pictCommon;
+        case pages::Panel::DSC:
+            return pictDSC;
+        case pages::Panel::ATIS:
+            return pictATIS;
+        case pages::Panel::Grey:
+            return pictGrey;
+        case pages::Panel::B:
+            return pictB;
+        case pages::Panel::C:
+            return pictC;
+        case pages::Panel::D:
+            return pictD;
+        case pages::Panel::E:
+            return pictE;
+        case pages::Panel::G:
+            return pictG;
+    }
+    return pictGeneral;
+}
+
 void MainWindow::ShowDscTab(bool visible) {
-    tbsDSC->setVisible(visible);
-    for (QFrame* child : pictDSCChild) child->setVisible(visible);
+    if (pages_) pages_->ShowDscTab(visible);
+    FollowPages();
 }
 
 void MainWindow::HideAtisTab(bool) {
-    tbsATIS->setVisible(false);
+    if (pages_) pages_->HideAtisTab();
+    FollowPages();
 }
 
 void MainWindow::DisableAllPanels() {
@@ -152,79 +125,15 @@ void MainWindow::DisableAllPanels() {
     for (QWidget* panel : PagePanels()) panel->setEnabled(false);
 }
 
-void MainWindow::ShowPanel(QWidget* panel) {
-    DisableAllPanels();
-    panel->raise();
-    panel->setEnabled(true);
-}
-
 bool MainWindow::IsPanelEnabled(const QWidget* panel) const {
     return panel && panel->isEnabledTo(panel->parentWidget());
 }
 
 void MainWindow::InitPanelBorders() {
-    auto noBorder = [](QFrame* f) {
-        if (f) f->setFrameShape(QFrame::NoFrame);
-    };
-    noBorder(pictGeneral);
-    noBorder(pictUsable);
-    for (QFrame* f : pictUsableChild) noBorder(f);
+    // The frames inside the pages are drawn without a border from the start.
+    for (QWidget* panel : PagePanels()) static_cast<QFrame*>(panel)->setFrameShape(QFrame::NoFrame);
     SizePictUsable();
-    for (QFrame* f : {pictCommon, pictCommonChild, pictCommonNMEA, pictCommonWeater}) noBorder(f);
     SizePictCommon();
-    noBorder(pictDSC);
-    for (QFrame* f : pictDSCChild) noBorder(f);
-    if (!pictDSCChild.empty()) pictDSCChild[0]->raise();
-    noBorder(pictATIS);
-    for (QFrame* f : pictATISChild) noBorder(f);
-    noBorder(pictATISKiller);
-    pictATISChild[0]->raise();
-    pictATISKiller->hide();
-    tbsATIS->hide();
-    for (QFrame* f : {pictGrey, pictB, pictC, pictCC, pictCCC1, pictCCC2, pictCCC3, pictCCC4, pictCCC5,
-                      pictCCC5Child, pictD, pictE, pictG, pictGG}) {
-        noBorder(f);
-    }
-}
-
-ChannelPageGeometry MainWindow::ChannelGeometry() const {
-    auto twips = [](const QWidget* w) {
-        const QRect g = w->geometry();
-        return TwipRect{PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(g.width()),
-                        PixelsToTwips(g.height())};
-    };
-    ChannelPageGeometry g;
-    g.ccc1 = twips(pictCCC1);
-    g.ccc2 = twips(pictCCC2);
-    g.ccc3 = twips(pictCCC3);
-    g.ccc4 = twips(pictCCC4);
-    g.ccc5 = twips(pictCCC5);
-    g.ccc5Child = twips(pictCCC5Child);
-    g.scan = twips(chkCScan);
-    return g;
-}
-
-void MainWindow::ApplyChannelGeometry(const ChannelPageGeometry& g) {
-    SetTwipGeometry(pictCCC1, g.ccc1);
-    SetTwipGeometry(pictCCC2, g.ccc2);
-    SetTwipGeometry(pictCCC3, g.ccc3);
-    SetTwipGeometry(pictCCC4, g.ccc4);
-    SetTwipGeometry(pictCCC5, g.ccc5);
-    SetTwipGeometry(pictCCC5Child, g.ccc5Child);
-    SetTwipGeometry(chkCScan, g.scan);
-}
-
-void MainWindow::SizeControlspictC(bool editable) {
-    const ChannelArrangement a = ArrangeChannelPage(editable, gModelType, ChannelGeometry());
-    for (QLineEdit* box : {txtCN[0], txtCN[1], txtCRF, txtCTF}) {
-        box->setReadOnly(a.boxesLocked);
-        QPalette pal = box->palette();
-        // The window background for an editable box, the button face for a locked one.
-        pal.setColor(QPalette::Base, QPalette().color(a.boxesLocked ? QPalette::Button : QPalette::Base));
-        box->setPalette(pal);
-    }
-    pictCCC4->setVisible(a.ccc4Shown);
-    pictCCC2->setVisible(a.ccc2Shown);
-    pictCCC3->setVisible(a.ccc3Shown);
-    ApplyChannelGeometry(ApplyArrangement(a, ChannelGeometry()));
+    pages_->InitPanelBorders();
+    FollowPages();
 }

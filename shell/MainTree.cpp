@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <unordered_map>
 
+#include "pages/PageSet.h"
 #include "shell/MainWindow.h"
 #include "shell/TreeRules.h"
-#include "shell/Validation.h"
 
 namespace {
 
@@ -112,6 +112,7 @@ void MainWindow::RefreshTree() {
     if (deferTreeRefresh_) return;
     BuildTree();
     UpdateGroupNodeText();
+    pages_->ShowExpandCode();
 }
 
 void MainWindow::SelectNodeQuietly(QTreeWidgetItem* node) {
@@ -138,14 +139,22 @@ void MainWindow::SelectTreeNode(const std::string& key) {
 
 void MainWindow::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     SetStatusText(1, kTreeHint);
-    const int index = NodeIndex(SelectedNode());
+    QTreeWidgetItem* chosen = SelectedNode();
+    const int index = NodeIndex(chosen);
     if (index == mSelectedNodeIndex) return;
-    if (ValidateActiveControl()) {
-        mSelectedNodeIndex = index;
-        ShowNodePanel(node);
-    } else if (QTreeWidgetItem* previous = NodeAt(mSelectedNodeIndex)) {
-        SelectNodeQuietly(previous);
+    // The field is checked as it was left: on the page shown, whose record is that of the node shown, so
+    // that node is the selected one while the check runs. A tree built anew since may hold another node
+    // at that index: then none is selected, and no record is touched.
+    QTreeWidgetItem* previous = NodeAt(mSelectedNodeIndex);
+    SelectNodeQuietly(previous && NodeKey(previous) == shownKey_ ? previous : nullptr);
+    if (!ValidateActiveControl()) {
+        // The selection goes back to the previous index; without one it stays on the node chosen.
+        SelectNodeQuietly(previous ? previous : chosen);
+        return;
     }
+    SelectNodeQuietly(chosen);
+    mSelectedNodeIndex = index;
+    ShowNodePanel(node);
 }
 
 void MainWindow::tvTreeView_Click() {
@@ -191,6 +200,18 @@ void MainWindow::RunPageProcedure(const PageCall& call) {
         case PageProc::ExpChannel:
             pages_->DispExpChannelChild(call.key, call.isLmr);
             break;
+        case PageProc::DscRoot:
+            pages_->ShowDscRootPanel();
+            break;
+        case PageProc::IdList:
+            pages_->ShowIdList(call.key);
+            break;
+        case PageProc::MemoryIdEntry:
+            pages_->ShowMemoryIdEntry(call.key);
+            break;
+        case PageProc::GroupIdEntry:
+            pages_->ShowGroupIdEntry(call.key);
+            break;
     }
 }
 
@@ -203,11 +224,14 @@ void MainWindow::ShowNodePanel(QTreeWidgetItem* node) {
         if (node->parent()) parentKey = NodeKey(node->parent());
     }
     const PageCall call = DispatchNode(key, parentKey);
+    shownKey_ = key.value_or(std::string());
     // A page procedure that fails is passed over; the hint and the flag are handled all the same.
     try {
         RunPageProcedure(call);
     } catch (...) {
     }
+    FollowPages();
+    pages_->ShowExpandCode();
     SetStatusText(1, kTreeHint);
     mDataChanged = kept;
 }
@@ -218,10 +242,21 @@ int MainWindow::GetSelectedExpChannelNo() const {
 
 void MainWindow::MSFlexGrid1_DblClick() {
     const std::string selected = NodeKey(SelectedNode());
-    const int row = MSFlexGrid1->currentRow();
-    QTableWidgetItem* cell = row >= 0 ? MSFlexGrid1->item(row, 0) : nullptr;
-    const std::string label = cell ? cell->text().toStdString() : std::string();
+    const QModelIndex current = MSFlexGrid1->currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    const std::string label = pages_->MSFlexGrid1.TextMatrix(row, 0);
     const std::optional<std::string> target = DrillDownTarget(selected, label, row, gChannelPlan);
+    if (!target) return;
+    QTreeWidgetItem* node = FindNode(*target);
+    if (!node) return;
+    SelectNodeQuietly(node);
+    tvTreeView_NodeClick(node);
+}
+
+void MainWindow::MSFlexGrid2_DblClick() {
+    const QModelIndex current = MSFlexGrid2->currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    const std::optional<std::string> target = DirectoryDrillDownTarget(NodeKey(SelectedNode()), row);
     if (!target) return;
     QTreeWidgetItem* node = FindNode(*target);
     if (!node) return;

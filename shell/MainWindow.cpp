@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -14,15 +15,17 @@
 #include "link/PortList.h"
 #include "model/Models.h"
 #include "model/Plans.h"
+#include "pages/PageSet.h"
+#include "pages/channels/qt/ChannelGridModel.h"
+#include "pages/fields/qt/FormBinding.h"
 #include "platform/HelpService.h"
 #include "platform/Platform.h"
 #include "platform/qt/DialogParent.h"
-#include "shell/ActiveField.h"
 #include "shell/EventHook.h"
 #include "shell/GridWheel.h"
 #include "shell/Logo.h"
+#include "shell/MainPageHost.h"
 #include "shell/SplitterHandle.h"
-#include "shell/Validation.h"
 
 #if __has_include("link/qt/SerialPortMenu.h")
 #include "link/qt/SerialPortMenu.h"
@@ -58,10 +61,10 @@ MainWindow::MainWindow(Services services, PagesFactory pagesFactory,
     CreateStatusBar();
     CreateTree();
     CreatePanels();
-    fieldTracker_ = std::make_unique<ActiveFieldTracker>(pictData);
     wheel_ = new GridWheel(this);
-    pages_ = pagesFactory ? pagesFactory(*this) : std::make_unique<PageProcedures>(*this);
-    pages_->CreateControls();
+    host_ = std::make_unique<MainPageHost>(*this);
+    pages_ = pagesFactory ? pagesFactory(*host_) : pages::MakePageSet(*host_);
+    BindPages();
     Timer1.setSingleShot(true);
     Timer1.setInterval(0);
     ConnectSignals();
@@ -79,7 +82,16 @@ MainWindow::~MainWindow() {
     tvTreeView->viewport()->removeEventFilter(this);
     MSFlexGrid1->disconnect(this);
     MSFlexGrid1->removeEventFilter(this);
+    MSFlexGrid2->disconnect(this);
+    MSFlexGrid2->removeEventFilter(this);
+    tbsDSC->disconnect(this);
+    tbsATIS->disconnect(this);
     Timer1.stop();
+    // The page widgets go before the pages' controls; a focus that moves while they go is no user's.
+    tearingDown_ = true;
+    bindings_.clear();
+    grid1Model_.reset();
+    grid2Model_.reset();
     SetHourglass(false);
     if (gMainForm == this) gMainForm = nullptr;
 }
@@ -89,8 +101,10 @@ void MainWindow::ConnectSignals() {
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::OnFocusChanged);
     connect(tvTreeView, &QTreeWidget::itemSelectionChanged, this, &MainWindow::OnTreeSelectionChanged);
     tvTreeView->viewport()->installEventFilter(this);
-    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { MSFlexGrid1_DblClick(); });
+    connect(MSFlexGrid1, &QAbstractItemView::doubleClicked, this, [this] { MSFlexGrid1_DblClick(); });
     MSFlexGrid1->installEventFilter(this);
+    connect(MSFlexGrid2, &QAbstractItemView::doubleClicked, this, [this] { MSFlexGrid2_DblClick(); });
+    MSFlexGrid2->installEventFilter(this);
 }
 
 void MainWindow::FormLoad() {
@@ -129,7 +143,9 @@ void MainWindow::FormLoad() {
     InitNewData(true);
     mDataChanged = false;
     InitHelp();
-    pages_->HideExpansionFrame();
+    pages_->ApplyExpansionFrameVisibility();
+    expandFrame->setVisible(pages_->expansion.expandFrame.Visible());
+    pictExpand->setVisible(pages_->expansion.pictExpand.Visible());
     wheel_->HookGridWheel(MSFlexGrid1, 0);
     wheel_->HookGridWheel(MSFlexGrid2, 1);
     pages_->InitTitleColumns();
@@ -260,10 +276,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         tvTreeView_Click();
         return false;
     }
-    if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
+    if ((watched == MSFlexGrid1 || watched == MSFlexGrid2) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            MSFlexGrid1_DblClick();
+            if (watched == MSFlexGrid1) {
+                MSFlexGrid1_DblClick();
+            } else {
+                MSFlexGrid2_DblClick();
+            }
             return true;
         }
     }
@@ -326,7 +346,7 @@ bool MainWindow::FormKeyDown(QKeyEvent* event) {
 void MainWindow::OnFocusChanged(QWidget*, QWidget* now) {
     if (!now) return;
     if (now == tvTreeView) SetStatusText(1, kTreeHint);
-    if (now == MSFlexGrid1) SetStatusText(1, kGridHint);
+    if (now == MSFlexGrid1 || now == MSFlexGrid2) SetStatusText(1, kGridHint);
 }
 
 void MainWindow::SetHourglass(bool on) {

@@ -2,19 +2,17 @@
 // the toolbar and the status bar. It owns the form-level state the pages and commands share. Its
 // procedures are spread over several files: the window and its life cycle (MainWindow.cpp), menus and
 // toolbar (MainMenus.cpp), new data (MainNewData.cpp), tree and dispatch (MainTree.cpp), page panels
-// (MainPanels.cpp), layout (MainLayout.cpp), file commands (MainFiles.cpp), Destination menu
-// (MainDestinations.cpp) and help (MainHelp.cpp).
+// (MainPanels.cpp), the pages in the panels (MainPages.cpp), layout (MainLayout.cpp), file commands
+// (MainFiles.cpp), Destination menu (MainDestinations.cpp) and help (MainHelp.cpp).
 #pragma once
 
 #include <QAction>
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -27,15 +25,22 @@
 #include <vector>
 
 #include "files/Destinations.h"
+#include "pages/PageHost.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiYield.h"
 #include "shell/LayoutRules.h"
-#include "shell/PageProcedures.h"
+#include "shell/ReportProcedures.h"
 #include "shell/TreeRules.h"
 
-class ActiveFieldTracker;
 class GridWheel;
 class SplitterHandle;
+class MainPageHost;
+namespace pages {
+class ChannelGridModel;
+class Control;
+class FormBinding;
+class PageSet;
+}  // namespace pages
 
 // The key hints of the settings tree and of the channel list grid in status panel 1.
 inline constexpr const char* kTreeHint = "[Up]/[Down]/[Left]/[Right]:Change of a Selection item.";
@@ -49,7 +54,8 @@ class MainWindow : public QMainWindow {
         UiYield& ui;
         std::filesystem::path programFolder;
     };
-    using PagesFactory = std::function<std::unique_ptr<PageProcedures>(MainWindow&)>;
+    // The pages of the data area, made on the window's host; empty: the program's own pages.
+    using PagesFactory = std::function<std::unique_ptr<pages::PageSet>(pages::PageHost&)>;
 
     explicit MainWindow(Services services, PagesFactory pages = {},
                         std::unique_ptr<ReportProcedures> reports = nullptr);
@@ -111,6 +117,7 @@ class MainWindow : public QMainWindow {
     void tvTreeView_NodeClick(QTreeWidgetItem* node);
     void tvTreeView_Click();
     void MSFlexGrid1_DblClick();
+    void MSFlexGrid2_DblClick();
     int GetSelectedExpChannelNo() const;
     int NodeCount() const { return static_cast<int>(nodes_.size()); }
     QTreeWidgetItem* NodeAt(int index) const;  // nullptr outside 1 .. NodeCount
@@ -124,12 +131,16 @@ class MainWindow : public QMainWindow {
     void InitPanelBorders();
     void ShowDscTab(bool visible);
     void HideAtisTab(bool flag = false);
-    // The panel to the front and enabled, every other page panel disabled.
-    void ShowPanel(QWidget* panel);
     // A panel's own enabled flag, whatever its window's state.
     bool IsPanelEnabled(const QWidget* panel) const;
     std::vector<QWidget*> PagePanels() const;
-    void SizeControlspictC(bool editable);
+    QFrame* PanelOf(pages::Panel p) const;
+    // The widget that shows a page control; nullptr for a control no panel shows.
+    QWidget* WidgetOf(const pages::Control& c) const;
+    pages::Control* ControlOf(const QObject* widget) const;
+    // The window's own widgets on the pages (the DSC and ATIS tab strips, the directory grid's help topic)
+    // show the state their pages keep.
+    void FollowPages();
 
     // Layout.
     void SizeControls(double& x);
@@ -149,9 +160,11 @@ class MainWindow : public QMainWindow {
     void SetStatusText(int panel, const QString& text);
     QString StatusText(int panel) const;
 
-    ActiveFieldTracker& FieldTracker() { return *fieldTracker_; }
+    // The check of the focused field of the shown page that every command runs first.
+    bool ValidateActiveControl();
+
     GridWheel& Wheel() { return *wheel_; }
-    PageProcedures& Pages() { return *pages_; }
+    pages::PageSet& Pages() { return *pages_; }
     const std::filesystem::path& ProgramFolder() const { return services_.programFolder; }
     SettingsStore& Store() { return services_.store; }
     // Hourglass pointer on or off; idempotent, as the system's screen pointer is.
@@ -162,6 +175,8 @@ class MainWindow : public QMainWindow {
     // reports success in gTransferDone. Replaceable for tests.
     using TransferRunner = std::function<void(QWidget* parent, int mode)>;
     void SetTransferRunner(TransferRunner runner) { transferRunner_ = std::move(runner); }
+    // The transfer dialog in a mode, modal; the Transfer commands and the DSC page's Clear open it.
+    void RunTransfer(int mode);
 
     // Form-level state.
     bool mDataChanged = false;
@@ -208,40 +223,25 @@ class MainWindow : public QMainWindow {
     // Page panels and the frames inside them.
     QFrame* pictGeneral = nullptr;
     QLabel* pictLogo = nullptr;
+    // The pages' own controls (pages/) are shown inside these panels; the panels and the tab strips are
+    // the window's.
     QFrame* pictUsable = nullptr;
-    std::array<QFrame*, 4> pictUsableChild{};
     QFrame* pictCommon = nullptr;
-    QFrame* pictCommonChild = nullptr;
-    QFrame* pictCommonNMEA = nullptr;
-    QFrame* pictCommonWeater = nullptr;
     QFrame* pictDSC = nullptr;
     QTabBar* tbsDSC = nullptr;
-    std::vector<QFrame*> pictDSCChild;  // one per DSC tab, created by the DSC page
     QFrame* pictATIS = nullptr;
     QTabBar* tbsATIS = nullptr;
-    std::array<QFrame*, 2> pictATISChild{};
-    QFrame* pictATISKiller = nullptr;
     QFrame* pictGrey = nullptr;
     QFrame* pictB = nullptr;
-    QTableWidget* MSFlexGrid1 = nullptr;
+    QTableView* MSFlexGrid1 = nullptr;
     QFrame* pictC = nullptr;
-    QFrame* pictCC = nullptr;
-    QFrame* pictCCC1 = nullptr;
-    QFrame* pictCCC2 = nullptr;
-    QFrame* pictCCC3 = nullptr;
-    QFrame* pictCCC4 = nullptr;
-    QFrame* pictCCC5 = nullptr;
-    QFrame* pictCCC5Child = nullptr;
-    std::array<QWidget*, 4> linC{};  // linCT, linCB, linCL, linCR
-    std::array<QLineEdit*, 2> txtCN{};
-    QLineEdit* txtCRF = nullptr;
-    QLineEdit* txtCTF = nullptr;
-    QCheckBox* chkCScan = nullptr;
+    std::array<QWidget*, 4> linC{};  // linCT, linCB, linCL, linCR around the channel page's pictCC
     QFrame* pictD = nullptr;
     QFrame* pictE = nullptr;
-    QTableWidget* MSFlexGrid2 = nullptr;
+    QTableView* MSFlexGrid2 = nullptr;
     QFrame* pictG = nullptr;
-    QFrame* pictGG = nullptr;
+    QFrame* expandFrame = nullptr;  // the band-expansion frame, shown only in the expansion mode
+    QFrame* pictExpand = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -258,6 +258,7 @@ class MainWindow : public QMainWindow {
     void CreateTree();
     void CreatePanels();
     QFrame* NewPanel(QWidget* parent, const char* name);
+    void BindPages();
     void ConnectSignals();
 
     // The window's handlers.
@@ -273,15 +274,19 @@ class MainWindow : public QMainWindow {
     void PlaceLines(const std::array<QWidget*, 4>& lines, const FrameLines& f, double dx, double dy);
     void StoreWindowPosition();
     void SelectNodeQuietly(QTreeWidgetItem* node);
-    void RunTransfer(int mode);
     void FillPortMenu();
-    void ApplyChannelGeometry(const ChannelPageGeometry& g);
-    ChannelPageGeometry ChannelGeometry() const;
+    // The channel page's option area and the lines that frame it.
+    void PlaceChannelOptions(const MainLayout& l, bool keepTopAndHeight);
+    // Whether the user may act on a page's controls: its panel is the one shown.
+    bool PageShown(const QWidget* panel) const;
 
     Services services_;
-    std::unique_ptr<PageProcedures> pages_;
+    std::unique_ptr<MainPageHost> host_;
+    std::unique_ptr<pages::PageSet> pages_;
+    // Declared after the pages, so they go before the pages' controls and grids.
+    std::vector<std::unique_ptr<pages::FormBinding>> bindings_;
+    std::unique_ptr<pages::ChannelGridModel> grid1Model_, grid2Model_;
     std::unique_ptr<ReportProcedures> reports_;
-    std::unique_ptr<ActiveFieldTracker> fieldTracker_;
     GridWheel* wheel_ = nullptr;
     QObject* serialPortMenu_ = nullptr;
     QObject* keyPreview_ = nullptr;
@@ -298,12 +303,14 @@ class MainWindow : public QMainWindow {
     DestinationMenu destinations_;
     std::vector<QTreeWidgetItem*> nodes_;  // node n at n - 1
     std::string dialogFileName_;           // the file name the dialogs keep from one use to the next
+    std::string shownKey_;                 // the key of the node whose page was shown last
     bool loaded_ = false;
     bool hourglass_ = false;
     bool programSelecting_ = false;
     bool deferTreeRefresh_ = false;  // while new data are built: the tree is built once at their end
     bool transferRunning_ = false;
     bool closing_ = false;
+    bool tearingDown_ = false;  // the window is being destroyed: no page takes user input any more
     bool frameAdjusted_ = false;
     bool portMenuPending_ = false;  // the serial port list is still to be made, after the first frame
     bool portMenuQueued_ = false;

@@ -8,6 +8,7 @@
 #include "link/qt/TransferWindow.h"
 #include "model/ErrorLog.h"
 #include "model/State.h"
+#include "pages/PageSet.h"
 #include "platform/FileDialogs.h"
 #include "platform/HelpService.h"
 #include "platform/Platform.h"
@@ -17,9 +18,22 @@
 #include "platform/qt/QtPrompter.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtUiYield.h"
+#include "reports/qt/PrintReportQt.h"
+#include "reports/qt/TextReportWindow.h"
 #include "shell/Logo.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellRules.h"
+
+namespace {
+
+// The report commands of the File menu.
+class ShellReports : public ReportProcedures {
+  public:
+    void PrintReport(MainWindow& w) override { RunPrintReport(&w); }
+    void PrintToFile(MainWindow& w) override { ShowTextReportWindow(&w); }
+};
+
+}  // namespace
 
 int RunMain(int argc, char** argv, const StartupOptions& options) {
     QApplication app(argc, argv);
@@ -52,7 +66,8 @@ int RunMain(int argc, char** argv, const StartupOptions& options) {
 
     int rc = 0;
     {
-        MainWindow window(MainWindow::Services{store, ui, programFolder});
+        MainWindow window(MainWindow::Services{store, ui, programFolder}, &pages::MakePageSet,
+                          std::make_unique<ShellReports>());
         gMainForm = &window;
         window.FormLoad();
         window.show();

@@ -160,6 +160,11 @@ std::optional<std::string> DrillDownTarget(std::string_view selectedKey, std::st
     return std::nullopt;
 }
 
+std::optional<std::string> DirectoryDrillDownTarget(std::string_view selectedKey, int currentRow) {
+    if (currentRow < 0 || (selectedKey != "SM" && selectedKey != "SG")) return std::nullopt;
+    return std::string(selectedKey) + " " + std::to_string(currentRow);
+}
+
 PageCall DispatchNode(const std::optional<std::string>& key, const std::optional<std::string>& parentKey) {
     PageCall call;
     if (!key) return call;
@@ -168,6 +173,8 @@ PageCall DispatchNode(const std::optional<std::string>& key, const std::optional
         const std::string k = Upper(*key);
         if (k == "PROGRAM") {
             call.proc = PageProc::ProgramRoot;
+        } else if (k == "DSCSETTING") {
+            call.proc = PageProc::DscRoot;
         } else if (k == "LMRCHANNEL" || k == "EXPCHANNEL") {
             call.proc = PageProc::ExpList;
             call.isLmr = k == "LMRCHANNEL";
@@ -187,6 +194,12 @@ PageCall DispatchNode(const std::optional<std::string>& key, const std::optional
     } else if (p == "LMRCHANNEL" || p == "EXPCHANNEL") {
         call.proc = PageProc::ExpChannel;
         call.isLmr = p == "LMRCHANNEL";
+    } else if (p == "DSCSETTING") {
+        call.proc = PageProc::IdList;
+    } else if (p == "SM") {
+        call.proc = PageProc::MemoryIdEntry;
+    } else if (p == "SG") {
+        call.proc = PageProc::GroupIdEntry;
     }
     return call;
 }

@@ -58,6 +58,9 @@ using pages::FindChannelNoByName;
 // column 0 of the grid's current row and the row's number; none when the selected key has no list rows.
 std::optional<std::string> DrillDownTarget(std::string_view selectedKey, std::string_view column0Text,
                                            int currentRow, const MarinePlan& plan);
+// The key a drill-down from the directory grid selects: the entry of the current row under the selected
+// "SM" or "SG" node; none for any other node or without a current row.
+std::optional<std::string> DirectoryDrillDownTarget(std::string_view selectedKey, int currentRow);
 
 // The page procedure the dispatcher runs for a node.
 enum class PageProc {
@@ -68,6 +71,10 @@ enum class PageProc {
     ChannelList,    // ShowChannelList(key)
     MarineChannel,  // DispP_CH(record of table)
     ExpChannel,     // DispExpChannelChild(key, isLmr)
+    DscRoot,        // ShowDscRootPanel
+    IdList,         // ShowIdList(key)
+    MemoryIdEntry,  // ShowMemoryIdEntry(key)
+    GroupIdEntry,   // ShowGroupIdEntry(key)
 };
 
 enum class MarineTable { Usa, Intl, Can };

@@ -66,11 +66,11 @@ ChannelPage::ChannelPage(PageHost& host)
     Place(lblCRF, {2100, 660, 1350, 255});
     Place(txtCRF, {2100, 960, 1035, 360});
     txtCRF.SetMaxLength(8);
-    Place(lblCUnit[0], {3180, 1080, 360, 225});
+    Place(lblCUnit[0], {3180, 1080, 480, 225});
     Place(lblCTF, {3720, 660, 1350, 255});
     Place(txtCTF, {3720, 960, 1035, 360});
     txtCTF.SetMaxLength(8);
-    Place(lblCUnit[1], {4800, 1080, 360, 225});
+    Place(lblCUnit[1], {4800, 1080, 480, 225});
     Place(pictCC, {360, 1560, 5655, 3195});
 
     Place(pictCCC2, {180, 180, 1635, 435});
@@ -78,7 +78,8 @@ ChannelPage::ChannelPage(PageHost& host)
     Place(linCTXOnly, {1335, 120, 300, 15});
     Place(pictCCC1, {1860, 180, 3735, 435});
     Place(chkCTXOnly, {0, 0, 1935, 255});
-    Place(chkCTXPower, {2340, 0, 1395, 255});
+    // Narrower than the design's, so that it ends inside the option area of the narrowest window.
+    Place(chkCTXPower, {2340, 0, 1215, 255});
     Place(linCTXPower, {1935, 120, 405, 15});
     Place(pictCCC3, {180, 600, 4155, 435});
     Place(chkCDup, {0, 0, 1395, 255});
@@ -117,6 +118,12 @@ ChannelPage::ChannelPage(PageHost& host)
     chkCScan.SetHelpContext(1033);
     txtCTag.SetHelpContext(1034);
     cmbScramble.SetHelpContext(1064);
+    cmbCTCSS[0].SetHelpContext(71);
+    cmbDCS[0].SetHelpContext(71);
+    cmbCTCSS[1].SetHelpContext(56);
+    cmbDCS[1].SetHelpContext(56);
+    chkComp.SetHelpContext(56);
+    for (OptionButton& opt : optCWide) opt.SetHelpContext(80);
 
     WireHandlers();
 }

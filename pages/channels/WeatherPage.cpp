@@ -37,12 +37,13 @@ WeatherPage::WeatherPage(PageHost& host)
       chkDScan(MakeRow<CheckBox>([this](int i) { return CheckBox(&pictD, "chkDScan", "", i); })),
       txtDTagName(MakeRow<TextBox>([this](int i) { return TextBox(&pictD, "txtDTagName", i); })),
       host_(host) {
-    lblDEnable.SetGeometry({2040, 240, 645, 195});
-    lblDScan.SetGeometry({2760, 240, 495, 195});
-    lblDTagName.SetGeometry({3360, 240, 885, 195});
+    lblDEnable.SetGeometry({2040, 240, 645, 240});
+    lblDScan.SetGeometry({2760, 240, 495, 240});
+    lblDTagName.SetGeometry({3360, 240, 885, 240});
     for (int i = 0; i < kWxChannels; ++i) {
         const int dy = kRowStep * i;
-        lblWX[i].SetGeometry({120, 720 + dy, 555, 195});
+        // As wide as "WX01[162.550MHz]" needs, up to the enable box, and as high as the font.
+        lblWX[i].SetGeometry({120, 720 + dy, 1935, 240});
         chkDEnable[i].SetGeometry({2100, 660 + dy, 375, 255});
         chkDScan[i].SetGeometry({2640, 660 + dy, 375, 255});
         txtDTagName[i].SetGeometry({3360, 660 + dy, 2295, 285});

@@ -100,6 +100,15 @@ void CommonPage::Place() {
     for (Frame* frame : {&pictCommonChild, &pictCommonNMEA, &pictCommonWeater}) {
         for (Control* c : frame->Children()) c->SetFont(FontSpec{9, true});
     }
+    // The help topics the lists carry.
+    cmbCommonTXPo.SetHelpContext(2103);
+    for (ComboBox* c :
+         {&cmbCommonScan, &cmbCommonResume, &cmbCommonPTTSCAN, &cmbCommonDual, &cmbCommonRotary}) {
+        c->SetHelpContext(2104);
+    }
+    cmbCommonOffset.SetHelpContext(2105);
+    cmbCommonMag.SetHelpContext(2105);
+    cmbCommonWeater.SetHelpContext(2106);
     SizePictCommon();
 }
 

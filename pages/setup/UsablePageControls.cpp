@@ -61,7 +61,7 @@ void UsablePage::Place() {
         txtUsable[i].SetGeometry({4380, 900, 915, 360});
     }
     chkUsable[3].SetGeometry({0, 0, 1215, 255});
-    chkUsableEXP.SetGeometry({1800, 0, 1035, 255});
+    chkUsableEXP.SetGeometry({1800, 0, 1215, 255});
     lblUsableTot[3].SetGeometry({240, 360, 720, 225});
     cmbUsableTot[3].SetGeometry({1800, 300, 975, 345});
     lblUsablePri[3].SetGeometry({240, 720, 1020, 225});

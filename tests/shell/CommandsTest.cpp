@@ -171,8 +171,7 @@ class CommandsTest : public QObject {
         QCOMPARE(gTransferMode, 1);
         QVERIFY(w.mDataChanged);
         // A refused field: no transfer.
-        w.SelectTreeNode("Usable");
-        h.AddCheckedField(w.pictUsable, false)->setFocus();
+        h.RefusedFrequency();
         w.mnuTransferRead_Click();
         w.mnuTransferProgram_Click();
         QCOMPARE(modes.size(), size_t(2));
@@ -225,11 +224,10 @@ class CommandsTest : public QObject {
     void modelSwitchWithARefusedFieldKeepsTheModel() {
         ShellHarness h;
         MainWindow& w = h.Start(1);
-        w.SelectTreeNode("Usable");
-        h.AddCheckedField(w.pictUsable, false)->setFocus();
+        h.RefusedFrequency();
         h.prompter.Answer(MsgResult::Ok);
         w.mnuEditModel1_Click();
-        QCOMPARE(h.fieldChecks, 1);
+        QCOMPARE(h.DataErrors(), 1);
         QCOMPARE(gModelType, 1);
         QCOMPARE(h.store.Read("ModelPath", "ModelNum", "?"), std::string("1"));
         QVERIFY(w.isEnabled());
@@ -269,10 +267,9 @@ class CommandsTest : public QObject {
     void fileNewStopsAtARefusedField() {
         ShellHarness h;
         MainWindow& w = h.Start();
-        w.SelectTreeNode("Common");
-        h.AddCheckedField(w.pictCommon, false)->setFocus();
+        h.RefusedFrequency();
         w.mnuFileNew_Click();
-        QCOMPARE(h.fieldChecks, 1);
+        QCOMPARE(h.DataErrors(), 1);
         QVERIFY(!w.Timer1.isActive());
     }
 
@@ -332,8 +329,7 @@ class CommandsTest : public QObject {
         QVERIFY(gData == before);
         QVERIFY(w.isEnabled());
         // A refused field stops the command before the dialog.
-        w.SelectTreeNode("Usable");
-        h.AddCheckedField(w.pictUsable, false)->setFocus();
+        h.RefusedFrequency();
         w.mnuFileOpen_Click();
         QCOMPARE(h.dialogs.opened.size(), size_t(3));
     }
@@ -448,12 +444,11 @@ class CommandsTest : public QObject {
         {  // Yes with a refused field: its message, the window stays, nothing is saved.
             ShellHarness h;
             MainWindow& w = h.Start();
-            w.SelectTreeNode("Usable");
-            h.AddCheckedField(w.pictUsable, false)->setFocus();
+            h.RefusedFrequency();
             w.mDataChanged = true;
             h.prompter.Answer(MsgResult::Yes);
             QVERIFY(!w.close());
-            QCOMPARE(h.fieldChecks, 1);
+            QCOMPARE(h.DataErrors(), 1);
             QVERIFY(h.dialogs.saved.empty());
         }
     }

@@ -20,13 +20,22 @@ class NavigationTest : public QObject {
         QTest::mouseClick(w.tvTreeView->viewport(), Qt::LeftButton, {}, NodeCenter(w, key));
     }
 
-    static void FillGrid(QTableWidget* grid, int rows, const std::vector<std::string>& column0 = {}) {
-        grid->setRowCount(rows);
-        grid->setColumnCount(2);
-        for (int r = 0; r < rows; ++r) {
-            const std::string text = r < static_cast<int>(column0.size()) ? column0[r] : std::to_string(r);
-            grid->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(text)));
+    // The row of the channel list whose first column shows text; -1 when none does.
+    static int RowOf(MainWindow& w, const std::string& text) {
+        const pages::ListGrid& grid = w.Pages().MSFlexGrid1;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            if (grid.TextMatrix(r, 0) == text) return r;
         }
+        return -1;
+    }
+
+    static void DoubleClickRow(MainWindow& w, int row) {
+        QTableView* grid = w.MSFlexGrid1;
+        const QModelIndex cell = grid->model()->index(row, 0);
+        grid->scrollTo(cell);
+        const QPoint at = grid->visualRect(cell).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     }
 
     static void Wheel(QAbstractItemView* grid, QPoint angle) {
@@ -42,6 +51,7 @@ class NavigationTest : public QObject {
         MainWindow& w = h.Start();
         gSetup.UsableGroup[3].Usable = true;
         gSetup.ExpGroup.Usable = true;
+        ShellHarness::CompleteExpChannels();
         w.RefreshTree();
         const std::pair<const char*, QWidget*> cases[] = {
             {"Usable", w.pictUsable}, {"Common", w.pictCommon}, {"Program", w.pictGrey},   {"PU", w.pictB},
@@ -101,52 +111,62 @@ class NavigationTest : public QObject {
     void theNodeShownIsNotValidatedAgain() {
         ShellHarness h;
         MainWindow& w = h.Start();
-        w.SelectTreeNode("Usable");
-        QLineEdit* field = h.AddCheckedField(w.pictUsable, true);
-        field->setFocus();
-        w.SelectTreeNode("Usable");
-        QCOMPARE(h.fieldChecks, 0);
+        h.RefusedFrequency();
+        w.SelectTreeNode("L 1");
+        QCOMPARE(h.DataErrors(), 0);
+        QVERIFY(w.mFieldEdited);
+        h.MendFrequency();
         w.SelectTreeNode("Common");
-        QCOMPARE(h.fieldChecks, 1);
-        // The accepted field lost the focus: the next change of node does not check it again.
+        QCOMPARE(h.DataErrors(), 0);
+        QCOMPARE(gChExp[1].Rxfreq, 150.0);
+        QVERIFY(!w.mFieldEdited);
+        // The stored field is not checked again by the next change of node.
         w.SelectTreeNode("Program");
-        QCOMPARE(h.fieldChecks, 1);
+        QCOMPARE(EnabledPanel(w), w.pictGrey);
+        QCOMPARE(h.DataErrors(), 0);
     }
 
     void aRefusedFieldKeepsThePageAndTheNode() {
         ShellHarness h;
         MainWindow& w = h.Start();
-        w.FindNode("General")->setExpanded(true);
-        ClickNode(w, "Usable");
-        QCOMPARE(EnabledPanel(w), w.pictUsable);
-        QLineEdit* field = h.AddCheckedField(w.pictUsable, false);
-        field->setFocus();
-        QVERIFY(field->hasFocus());
-        // The click moves the focus to the tree before the tree's handler runs; the field is checked once.
-        ClickNode(w, "Common");
-        QCOMPARE(h.fieldChecks, 1);
-        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("Usable"));
-        QCOMPARE(EnabledPanel(w), w.pictUsable);
-        QCOMPARE(w.mSelectedNodeIndex, 2);
-        QVERIFY(field->hasFocus());
-        // Accepted now: the change goes ahead.
-        h.fieldAccepts = true;
-        ClickNode(w, "Common");
-        QCOMPARE(h.fieldChecks, 2);
-        QCOMPARE(EnabledPanel(w), w.pictCommon);
+        const double otherFreq = gChExp[2].Rxfreq;
+        pages::FieldEdit* box = h.RefusedFrequency();
+        const int shown = w.mSelectedNodeIndex;
+        QVERIFY(box->hasFocus());
+        // The click moves the focus to the tree before the tree's handler runs; the field is checked once
+        // and gets the focus back.
+        ClickNode(w, "L 2");
+        QCOMPARE(h.DataErrors(), 1);
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 1"));
+        QCOMPARE(EnabledPanel(w), w.pictC);
+        QCOMPARE(w.mSelectedNodeIndex, shown);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->text(), QString("1"));
+        // Mended: the change goes ahead.
+        h.MendFrequency();
+        ClickNode(w, "L 2");
+        QCOMPARE(h.DataErrors(), 1);
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 2"));
+        // Stored into the channel it was typed for, not the one chosen.
+        QCOMPARE(gChExp[1].Rxfreq, 150.0);
+        QCOMPARE(gChExp[2].Rxfreq, otherFreq);
     }
 
     void refusedAfterNewDataLeavesTheSelectionOnTheNewNode() {
         ShellHarness h;
-        MainWindow& w = h.Start();
+        MainWindow& w = h.Start(0);
         QCOMPARE(w.mSelectedNodeIndex, -1);
-        QLineEdit* field = h.AddCheckedField(w.pictGeneral, false);
-        field->setFocus();
+        // A page no node leads to, shown by its procedure, with a user MMSI typed that its check refuses.
+        w.Pages().ShowSetupPanel("DSC");
+        auto* mmsi = h.Widget<pages::FieldEdit>(w.Pages().dsc.txtUserMMSI);
+        QTest::mouseClick(mmsi, Qt::LeftButton);
+        QTest::keyClicks(mmsi, "12345");
+        QVERIFY(w.mFieldEdited);
         w.tvTreeView->setFocus();
         QTest::keyClick(w.tvTreeView, Qt::Key_Down);
-        QCOMPARE(h.fieldChecks, 1);
+        QCOMPARE(h.DataErrors(), 1);
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("Program"));
-        QCOMPARE(EnabledPanel(w), w.pictGeneral);
+        QCOMPARE(EnabledPanel(w), w.pictDSC);
         QCOMPARE(w.mSelectedNodeIndex, -1);
     }
 
@@ -172,28 +192,29 @@ class NavigationTest : public QObject {
         ShellHarness h;
         MainWindow& w = h.Start();
         gSetup.UsableGroup[3].Usable = true;
+        gChUsa[32].Enable = gChUsa[33].Enable = true;  // 16 and 16A
         w.RefreshTree();
         w.SelectTreeNode("PU");
-        FillGrid(w.MSFlexGrid1, 5, {"CH", "06", "16", "16A", "zz"});
-        w.MSFlexGrid1->setCurrentCell(3, 0);
-        emit w.MSFlexGrid1->cellDoubleClicked(3, 0);
+        DoubleClickRow(w, RowOf(w, "16A"));
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PU 33"));
         QCOMPARE(EnabledPanel(w), w.pictC);
-        // A label that matches no slot leads to the group node itself.
+        QCOMPARE(h.Pages().channel.txtCN[0].Text(), std::string("16"));
+        // The title row leads to the group node itself.
         w.SelectTreeNode("PU");
-        w.MSFlexGrid1->setCurrentCell(4, 0);
+        w.MSFlexGrid1->setCurrentIndex(w.MSFlexGrid1->model()->index(0, 0));
         w.MSFlexGrid1_DblClick();
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PU"));
         // Enter in the LMR list opens the row's channel.
         w.SelectTreeNode("LMRChannel");
-        FillGrid(w.MSFlexGrid1, 41);
-        w.MSFlexGrid1->setCurrentCell(3, 0);
+        QCOMPARE(w.MSFlexGrid1->model()->rowCount(), 41);
         w.MSFlexGrid1->setFocus();
+        w.MSFlexGrid1->setCurrentIndex(w.MSFlexGrid1->model()->index(3, 0));
         QTest::keyClick(w.MSFlexGrid1, Qt::Key_Return);
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 3"));
         QCOMPARE(EnabledPanel(w), w.pictC);
-        // The weather list has no target.
+        // The weather page has no grid rows to follow.
         w.SelectTreeNode("PW");
+        QCOMPARE(EnabledPanel(w), w.pictD);
         w.MSFlexGrid1_DblClick();
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PW"));
     }
@@ -209,8 +230,10 @@ class NavigationTest : public QObject {
     void wheelScrollsOneRow() {
         ShellHarness h;
         MainWindow& w = h.Start();
+        for (ChannelRec& rec : gChUsa) rec.Enable = true;
         w.SelectTreeNode("PU");
-        FillGrid(w.MSFlexGrid1, 200);
+        QApplication::processEvents();  // the view lays out the new rows
+        QVERIFY(w.MSFlexGrid1->model()->rowCount() > 200);
         QScrollBar* bar = w.MSFlexGrid1->verticalScrollBar();
         bar->setValue(50);
         const std::pair<int, int> steps[] = {{120, 49}, {-120, 50}, {240, 49}, {30, 48}, {-480, 49}};
@@ -274,28 +297,42 @@ class NavigationTest : public QObject {
     void channelPageArrangements() {
         ShellHarness h;
         MainWindow& w = h.Start();
+        pages::ChannelPage& p = h.Pages().channel;
         gSetup.UsableGroup[3].Usable = true;
         w.RefreshTree();
         w.SelectTreeNode("L 1");
-        QVERIFY(!w.txtCN[0]->isReadOnly() && !w.txtCN[1]->isReadOnly() && !w.txtCRF->isReadOnly());
-        QVERIFY(w.pictCCC2->isHidden() && w.pictCCC3->isHidden() && !w.pictCCC4->isHidden());
-        QCOMPARE(w.pictCCC1->x(), TwipsToPixels(180));
-        QCOMPARE(w.pictCCC5->y(), TwipsToPixels(2115));
-        QCOMPARE(w.chkCScan->y(), TwipsToPixels(375));
-        QCOMPARE(w.txtCRF->palette().color(QPalette::Base), QPalette().color(QPalette::Base));
+        auto* cn0 = h.Widget<QLineEdit>(p.txtCN[0]);
+        auto* cn1 = h.Widget<QLineEdit>(p.txtCN[1]);
+        auto* rf = h.Widget<QLineEdit>(p.txtCRF);
+        auto* tf = h.Widget<QLineEdit>(p.txtCTF);
+        QVERIFY(!cn0->isReadOnly() && !cn1->isReadOnly() && !rf->isReadOnly());
+        QVERIFY(h.Widget(p.pictCCC2)->isHidden() && h.Widget(p.pictCCC3)->isHidden());
+        QVERIFY(!h.Widget(p.pictCCC4)->isHidden());
+        QCOMPARE(h.Widget(p.pictCCC1)->x(), TwipsToPixels(180));
+        QCOMPARE(h.Widget(p.pictCCC5)->y(), TwipsToPixels(2115));
+        QCOMPARE(h.Widget(p.chkCScan)->y(), TwipsToPixels(375));
+        QCOMPARE(rf->palette().color(QPalette::Base), QPalette().color(QPalette::Base));
         // A USA channel after an EXP channel brings the fixed arrangement back.
         w.SelectTreeNode("PU 32");
-        QVERIFY(w.txtCN[0]->isReadOnly() && w.txtCN[1]->isReadOnly() && w.txtCTF->isReadOnly());
-        QVERIFY(!w.pictCCC2->isHidden() && !w.pictCCC3->isHidden() && w.pictCCC4->isHidden());
-        QCOMPARE(w.pictCCC1->x(), TwipsToPixels(1860));
-        QCOMPARE(w.chkCScan->y(), 0);
-        QCOMPARE(w.pictCCC5Child->y(), TwipsToPixels(335));
-        QCOMPARE(w.pictCCC5->y(), TwipsToPixels(1035));
-        QCOMPARE(w.txtCTF->palette().color(QPalette::Base), QPalette().color(QPalette::Button));
+        QVERIFY(cn0->isReadOnly() && cn1->isReadOnly() && tf->isReadOnly());
+        QVERIFY(!h.Widget(p.pictCCC2)->isHidden() && !h.Widget(p.pictCCC3)->isHidden());
+        QVERIFY(h.Widget(p.pictCCC4)->isHidden());
+        QCOMPARE(h.Widget(p.pictCCC1)->x(), TwipsToPixels(1860));
+        QCOMPARE(h.Widget(p.chkCScan)->y(), 0);
+        QCOMPARE(h.Widget(p.pictCCC5Child)->y(), TwipsToPixels(335));
+        QCOMPARE(h.Widget(p.pictCCC5)->y(), TwipsToPixels(1035));
+        QCOMPARE(tf->palette().color(QPalette::Base), QPalette().color(QPalette::Button));
         // The option area and its frame lines inside the channel page.
-        QCOMPARE(w.pictCC->geometry().topLeft(), QPoint(TwipsToPixels(100), TwipsToPixels(1450)));
-        QCOMPARE(w.linC[0]->y(), TwipsToPixels(PixelsToTwips(w.pictCC->y()) - 20));
-        QCOMPARE(w.linC[3]->x(), TwipsToPixels(PixelsToTwips(w.pictCC->x() + w.pictCC->width()) + 10));
+        QWidget* cc = h.Widget(p.pictCC);
+        QCOMPARE(cc->parentWidget(), w.pictC);
+        QCOMPARE(cc->geometry().topLeft(), QPoint(TwipsToPixels(100), TwipsToPixels(1450)));
+        QCOMPARE(cc->height(), TwipsToPixels(3350));
+        QCOMPARE(cc->width(), w.pictC->width() - TwipsToPixels(200));
+        const pages::Twips g = p.pictCC.Geometry();
+        QCOMPARE(w.linC[0]->y(), TwipsToPixels(g.top - 20));
+        QCOMPARE(w.linC[1]->y(), TwipsToPixels(g.top + g.height + 10));
+        QCOMPARE(w.linC[2]->x(), TwipsToPixels(g.left - 20));
+        QCOMPARE(w.linC[3]->x(), TwipsToPixels(g.left + g.width + 10));
     }
 
     void enterReachesNoControlAsACharacter() {
@@ -319,8 +356,8 @@ class NavigationTest : public QObject {
         gSetup.UsableGroup[3].Usable = true;
         w.RefreshTree();
         w.SelectTreeNode("L 1");
-        QVERIFY(w.pictCCC4->isHidden());
-        QCOMPARE(w.pictCCC5->y(), TwipsToPixels(600));
+        QVERIFY(h.Widget(h.Pages().channel.pictCCC4)->isHidden());
+        QCOMPARE(h.Widget(h.Pages().channel.pictCCC5)->y(), TwipsToPixels(600));
     }
 };
 

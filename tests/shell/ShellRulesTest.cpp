@@ -137,6 +137,11 @@ class ShellRulesTest : public QObject {
         QCOMPARE(DrillDownTarget("ExpChannel", "", 7, plan), std::optional<std::string>("E 7"));
         QCOMPARE(DrillDownTarget("PW", "", 1, plan), std::nullopt);
         QCOMPARE(DrillDownTarget("General", "", 1, plan), std::nullopt);
+        QCOMPARE(DirectoryDrillDownTarget("SM", 4), std::optional<std::string>("SM 4"));
+        QCOMPARE(DirectoryDrillDownTarget("SG", 10), std::optional<std::string>("SG 10"));
+        QCOMPARE(DirectoryDrillDownTarget("SG", -1), std::nullopt);
+        QCOMPARE(DirectoryDrillDownTarget("SM 3", 2), std::nullopt);
+        QCOMPARE(DirectoryDrillDownTarget("DSCSETTING", 2), std::nullopt);
     }
 
     void dispatchTable() {
@@ -161,6 +166,10 @@ class ShellRulesTest : public QObject {
             {O("L 4"), O("LMRChannel"), PageProc::ExpChannel, true, 0},
             {O("E 4"), O("ExpChannel"), PageProc::ExpChannel, false, 0},
             {O("X 1"), O("Weird"), PageProc::General, false, 0},
+            {O("DSCSetting"), std::nullopt, PageProc::DscRoot, false, 0},
+            {O("SM"), O("DSCSETTING"), PageProc::IdList, false, 0},
+            {O("SM 3"), O("SM"), PageProc::MemoryIdEntry, false, 0},
+            {O("SG 2"), O("sg"), PageProc::GroupIdEntry, false, 0},
         };
         for (const Case& c : cases) {
             const PageCall call = DispatchNode(c.key, c.parent);
@@ -231,50 +240,10 @@ class ShellRulesTest : public QObject {
         QCOMPARE(f.left, (TwipLine{100, 200, 100, 500}));
         QCOMPARE(f.right, (TwipLine{300, 200, 300, 500}));
         QCOMPARE(PlaceLogo(7000, 5000, 2600, 1000), (TwipRect{2200, 1600, 2600, 1000}));
-        const std::vector<TwipRect> rows = UsableRows(6000, 4);
-        for (int i = 0; i < 4; ++i) QCOMPARE(rows[i], (TwipRect{0, 1320.0 * i, 6000, 1320}));
         QCOMPARE(SplitterBar({2500, 470, 150, 5000}), (TwipRect{2500, 470, 75, 4980}));
         QCOMPARE(ClampSplitterDrag(100, 9105), 2500.0);
         QCOMPARE(ClampSplitterDrag(8000, 9105), 6605.0);
         QCOMPARE(ClampSplitterDrag(4000, 9105), 4000.0);
-    }
-
-    void channelPageArrangements() {
-        const ChannelPageGeometry start;
-        struct Case {
-            bool editable;
-            int model;
-            bool ccc2, ccc3, ccc4;
-            double ccc1Left, ccc4Top, ccc5Top, scanTop, childTop;
-        };
-        const Case cases[] = {
-            {false, 5, true, true, false, 1860, 720, 1035, 0, 335},
-            {true, 5, false, false, true, 180, 600, 2115, 375, 0},
-            {true, 2, false, false, true, 180, 600, 2115, 375, 0},
-            {true, 0, false, false, false, 180, 720, 600, 375, 0},
-            {true, 3, false, false, false, 180, 720, 600, 375, 0},
-        };
-        for (const Case& c : cases) {
-            const ChannelArrangement a = ArrangeChannelPage(c.editable, c.model, start);
-            const ChannelPageGeometry g = ApplyArrangement(a, start);
-            QCOMPARE(a.boxesLocked, !c.editable);
-            QCOMPARE(a.ccc2Shown, c.ccc2);
-            QCOMPARE(a.ccc3Shown, c.ccc3);
-            QCOMPARE(a.ccc4Shown, c.ccc4);
-            QCOMPARE(g.ccc1.left, c.ccc1Left);
-            QCOMPARE(g.ccc4.top, c.ccc4Top);
-            QCOMPARE(g.ccc4.left, 240.0);
-            QCOMPARE(g.ccc5.top, c.ccc5Top);
-            QCOMPARE(g.scan.top, c.scanTop);
-            QCOMPARE(g.ccc5Child.top, c.childTop);
-        }
-        // Back from an EXP channel to a plan channel.
-        const ChannelPageGeometry exp = ApplyArrangement(ArrangeChannelPage(true, 5, start), start);
-        const ChannelPageGeometry back = ApplyArrangement(ArrangeChannelPage(false, 5, exp), exp);
-        QCOMPARE(back.ccc1.left, 1860.0);
-        QCOMPARE(back.scan.top, 0.0);
-        QCOMPARE(back.ccc5Child.top, 335.0);
-        QCOMPARE(back.ccc5.top, 1035.0);
     }
 
     void aboutBox() {

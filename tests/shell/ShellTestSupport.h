@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -16,13 +17,14 @@
 #include <vector>
 
 #include "model/State.h"
+#include "pages/PageSet.h"
+#include "pages/fields/qt/FieldEdit.h"
 #include "platform/FileDialogs.h"
 #include "platform/HelpService.h"
 #include "platform/Platform.h"
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/FakePrompter.h"
 #include "platform/testing/MemorySettingsStore.h"
-#include "shell/ActiveField.h"
 #include "shell/GridWheel.h"
 #include "shell/MainWindow.h"
 
@@ -104,8 +106,8 @@ class ShellHarness {
         if (storedModel >= 0) store.Write("ModelPath", "ModelNum", std::to_string(storedModel));
         auto reportsOwned = std::make_unique<RecordingReports>();
         reports = reportsOwned.get();
-        window = std::make_unique<MainWindow>(MainWindow::Services{store, ui, Folder()},
-                                              MainWindow::PagesFactory{}, std::move(reportsOwned));
+        window = std::make_unique<MainWindow>(MainWindow::Services{store, ui, Folder()}, &pages::MakePageSet,
+                                              std::move(reportsOwned));
         window->FormLoad();
         window->show();
         [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(window.get());
@@ -113,17 +115,51 @@ class ShellHarness {
         return *window;
     }
 
-    // A text field on a page whose check answers as told; counts its runs.
-    QLineEdit* AddCheckedField(QWidget* panel, bool accept) {
-        auto* field = new QLineEdit(panel);
-        field->setGeometry(20, 20, 120, 24);
-        field->show();
-        fieldAccepts = accept;
-        window->FieldTracker().SetCheck(field, [this] {
-            ++fieldChecks;
-            return fieldAccepts;
-        });
-        return field;
+    pages::PageSet& Pages() { return window->Pages(); }
+    // The widget that shows a page control.
+    template <class W = QWidget>
+    W* Widget(const pages::Control& c) {
+        return qobject_cast<W*>(window->WidgetOf(c));
+    }
+
+    // The first LMR channel shown, switched on, with a display number and a receive frequency the check
+    // refuses ("1") typed into its box, which keeps the focus: every command's check refuses it with its
+    // own "Data Error!!".
+    pages::FieldEdit* RefusedFrequency() {
+        gSetup.UsableGroup[3].Usable = true;
+        window->RefreshTree();
+        window->SelectTreeNode("L 1");
+        pages::ChannelPage& page = Pages().channel;
+        if (!page.chkCEnable.Ticked()) QTest::mouseClick(Widget(page.chkCEnable), Qt::LeftButton);
+        auto* number = Widget<pages::FieldEdit>(page.txtCN[0]);
+        QTest::mouseClick(number, Qt::LeftButton);
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(number, "01");
+        auto* box = Widget<pages::FieldEdit>(page.txtCRF);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "1");
+        return box;
+    }
+    // The refused frequency mended: a frequency every model takes.
+    void MendFrequency() {
+        auto* box = Widget<pages::FieldEdit>(Pages().channel.txtCRF);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "150.0000");
+    }
+    // Every LMR/EXP channel given a receive frequency and a display number: a channel in use without them
+    // refuses every change of page.
+    static void CompleteExpChannels() {
+        for (ChannelRec& rec : gData.ExpTable()) {
+            rec.Rxfreq = 150;
+            rec.CHDisplayL = "01";
+        }
+    }
+    // The "Data Error!!" boxes shown so far.
+    int DataErrors() const {
+        return static_cast<int>(
+            std::count_if(prompter.boxes.begin(), prompter.boxes.end(),
+                          [](const ShownBox& b) { return b.text.rfind("Data Error!!", 0) == 0; }));
     }
 
     // Closes the modal window that a command opens, once it is up.
@@ -146,9 +182,17 @@ class ShellHarness {
     ServiceScope services{prompter, clock, dialogs, help};
     RecordingReports* reports = nullptr;
     std::unique_ptr<MainWindow> window;  // destroyed first, while the services are installed
-    int fieldChecks = 0;
-    bool fieldAccepts = true;
 };
+
+// A click on a node of the settings tree, its branch opened first.
+inline void ClickTreeNode(MainWindow& w, const std::string& key) {
+    QTreeWidgetItem* node = w.FindNode(key);
+    if (!node) return;
+    for (QTreeWidgetItem* p = node->parent(); p; p = p->parent()) p->setExpanded(true);
+    w.tvTreeView->scrollToItem(node);
+    QTest::mouseClick(w.tvTreeView->viewport(), Qt::LeftButton, {},
+                      w.tvTreeView->visualItemRect(node).center());
+}
 
 // The one page panel that is enabled; nullptr when none or more than one is.
 inline QWidget* EnabledPanel(MainWindow& w) {

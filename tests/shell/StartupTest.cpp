@@ -62,7 +62,7 @@ class StartupTest : public QObject {
         QVERIFY(!w.pictLogo->pixmap().isNull());
         QVERIFY(w.tbsATIS->isHidden());
         QVERIFY(w.tbsDSC->isHidden());
-        QVERIFY(w.pictCommonNMEA->isHidden());
+        QVERIFY(w.WidgetOf(w.Pages().common.pictCommonNMEA)->isHidden());
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("General"));
         QVERIFY(w.Wheel().HookedGrid(0) == w.MSFlexGrid1);
         QVERIFY(w.Wheel().HookedGrid(1) == w.MSFlexGrid2);
@@ -156,8 +156,18 @@ class StartupTest : public QObject {
         MainWindow& w = h.Start();
         QCOMPARE(HelpContextId(w.tvTreeView), 1054);
         QCOMPARE(HelpContextId(w.MSFlexGrid1), 1022);
-        QCOMPARE(HelpContextId(w.chkCScan), 1033);
-        QCOMPARE(HelpContextId(w.txtCRF), 0);
+        pages::PageSet& p = w.Pages();
+        QCOMPARE(HelpContextId(w.WidgetOf(p.channel.chkCScan)), 1033);
+        QCOMPARE(HelpContextId(w.WidgetOf(p.channel.txtCRF)), 0);
+        // Elements of control arrays are found by their array's name, on every page.
+        QCOMPARE(HelpContextId(w.WidgetOf(p.channel.chkCGroup[2])), 1028);
+        QCOMPARE(HelpContextId(w.WidgetOf(p.weather.chkDEnable[9])), 1028);
+        QCOMPARE(HelpContextId(w.WidgetOf(p.weather.chkDScan[0])), 1033);
+        QCOMPARE(HelpContextId(w.WidgetOf(p.weather.txtDTagName[4])), 1034);
+        QCOMPARE(p.weather.txtDTagName[4].HelpContext(), 1034);  // the control's own, kept by its widget
+        QCOMPARE(HelpContextId(w.WidgetOf(p.usable.cmbUsableTot[1])), 2001);
+        QCOMPARE(HelpContextId(w.WidgetOf(p.common.cmbCommonTXPo)), 2103);
+        QCOMPARE(HelpContextId(w.WidgetOf(p.channel.cmbDCS[1])), 56);
         QCOMPARE(h.help.HelpFile(), h.Folder() / "KM704.CHM");
         QCOMPARE(h.help.BoxTitle(), gAppTitle);
 
@@ -169,6 +179,25 @@ class StartupTest : public QObject {
         QCOMPARE(h.help.topics.size(), size_t(2));
         // F1 is the window's: the tree does not see it as a key to move the selection.
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("General"));
+        // F1 on page controls: a usable-group list, the Common page's TX power list, a weather name box.
+        w.SelectTreeNode("Usable");
+        QWidget* tot = w.WidgetOf(p.usable.cmbUsableTot[0]);
+        QTest::mouseClick(tot, Qt::LeftButton);
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QCOMPARE(QApplication::focusWidget(), tot);
+        QTest::keyClick(tot, Qt::Key_F1);
+        w.SelectTreeNode("Common");
+        QWidget* txpo = w.WidgetOf(p.common.cmbCommonTXPo);
+        txpo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(txpo, Qt::Key_F1);
+        w.SelectTreeNode("PW");
+        QWidget* name = w.WidgetOf(p.weather.txtDTagName[0]);
+        if (!p.weather.chkDEnable[0].Ticked())  // the row's name box usable
+            QTest::mouseClick(w.WidgetOf(p.weather.chkDEnable[0]), Qt::LeftButton);
+        QTest::mouseClick(name, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTest::keyClick(name, Qt::Key_F1);
+        QCOMPARE(h.help.topics, (std::vector<int>{1054, 1054, 2001, 2103, 1034}));
     }
 
     void helpFileFoundIgnoringCaseInTheProgramFolder() {
@@ -201,6 +230,7 @@ class StartupTest : public QObject {
         QCOMPARE(w.pictGeneral->x(), TwipsToPixels(100));
         QCOMPARE(w.pictGeneral->width(), w.pictData->width() - TwipsToPixels(200));
         QCOMPARE(w.MSFlexGrid1->geometry(), QRect(QPoint(0, 0), w.pictB->size()));
+        QCOMPARE(w.MSFlexGrid2->geometry(), QRect(QPoint(0, 0), w.pictE->size()));
         // The logo centred across, at 80 % of the centred offset from the top.
         QCOMPARE(w.pictLogo->x(), (w.pictGeneral->width() - w.pictLogo->width()) / 2);
         QVERIFY(std::abs(w.pictLogo->y() - (w.pictGeneral->height() - w.pictLogo->height()) * 2 / 5) <= 1);
@@ -209,13 +239,18 @@ class StartupTest : public QObject {
     void usableRowsAndCommonPanelAtEveryDataInit() {
         ShellHarness h;
         MainWindow& w = h.Start();
+        pages::PageSet& p = w.Pages();
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(w.pictUsableChild[i]->y(), TwipsToPixels(1320.0 * i));
-            QCOMPARE(w.pictUsableChild[i]->height(), TwipsToPixels(1320));
-            QCOMPARE(w.pictUsableChild[i]->width(), w.pictUsable->width());
+            QWidget* row = w.WidgetOf(p.usable.pictUsableChild[i]);
+            QCOMPARE(row->parentWidget(), w.pictUsable);
+            QCOMPARE(row->y(), TwipsToPixels(1320.0 * i));
+            QCOMPARE(row->height(), TwipsToPixels(1320));
+            QCOMPARE(row->width(), w.pictUsable->width());
         }
-        QCOMPARE(w.pictCommonChild->size(), w.pictCommon->size());
-        QCOMPARE(w.pictCommonWeater->y(), w.pictCommonNMEA->y());
+        QWidget* child = w.WidgetOf(p.common.pictCommonChild);
+        QCOMPARE(child->parentWidget(), w.pictCommon);
+        QCOMPARE(child->size(), w.pictCommon->size());
+        QCOMPARE(w.WidgetOf(p.common.pictCommonWeater)->y(), w.WidgetOf(p.common.pictCommonNMEA)->y());
     }
 };
 

@@ -84,7 +84,7 @@ class TransferShell {
         store->Write("ComPath", "ComNum", std::to_string(kTestPort));
         window =
             std::make_unique<MainWindow>(MainWindow::Services{*store, ui, programDir.path().toStdString()},
-                                         MainWindow::PagesFactory{}, std::make_unique<RecordingReports>());
+                                         &pages::MakePageSet, std::make_unique<RecordingReports>());
         window->FormLoad();
         window->show();
         [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(window.get());

@@ -31,16 +31,16 @@ TEST_F(WeatherPageTest, ControlsStandAtTheirPlacesInBoldFont) {
         const Control* c;
         Twips at;
     };
-    const Case headings[] = {{&weather.lblDEnable, {2040, 240, 645, 195}},
-                             {&weather.lblDScan, {2760, 240, 495, 195}},
-                             {&weather.lblDTagName, {3360, 240, 885, 195}}};
+    const Case headings[] = {{&weather.lblDEnable, {2040, 240, 645, 240}},
+                             {&weather.lblDScan, {2760, 240, 495, 240}},
+                             {&weather.lblDTagName, {3360, 240, 885, 240}}};
     for (const Case& h : headings) EXPECT_EQ(h.c->Geometry(), h.at) << h.c->ObjectName();
     EXPECT_EQ(weather.lblDEnable.Caption(), "Enable");
     EXPECT_EQ(weather.lblDScan.Caption(), "Scan");
     EXPECT_EQ(weather.lblDTagName.Caption(), "CH Name");
     for (int i = 0; i < 10; ++i) {
         const int dy = 360 * i;
-        const Case row[] = {{&weather.lblWX[i], {120, 720 + dy, 555, 195}},
+        const Case row[] = {{&weather.lblWX[i], {120, 720 + dy, 1935, 240}},
                             {&weather.chkDEnable[i], {2100, 660 + dy, 375, 255}},
                             {&weather.chkDScan[i], {2640, 660 + dy, 375, 255}},
                             {&weather.txtDTagName[i], {3360, 660 + dy, 2295, 285}}};

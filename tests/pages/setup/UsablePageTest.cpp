@@ -110,7 +110,7 @@ TEST_F(UsablePageTest, EveryControlHasItsNamePlaceCaptionFontAndHelp) {
     expected.insert(expected.end(),
                     {
                         {&page->chkUsable[3], "chkUsable_3", {0, 0, 1215, 255}, "EXP CH"},
-                        {&page->chkUsableEXP, "chkUsableEXP_3", {1800, 0, 1035, 255}, "EXP CH"},
+                        {&page->chkUsableEXP, "chkUsableEXP_3", {1800, 0, 1215, 255}, "EXP CH"},
                         {&page->lblUsableTot[3], "lblUsableTot_3", {240, 360, 720, 225}, "TX TOT"},
                         {&page->cmbUsableTot[3], "cmbUsableTot_3", {1800, 300, 975, 345}, ""},
                         {&page->lblUsablePri[3], "lblUsablePri_3", {240, 720, 1020, 225}, "Priority CH"},

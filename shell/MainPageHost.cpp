@@ -1,0 +1,76 @@
+#include "shell/MainPageHost.h"
+
+#include <QApplication>
+
+#include "shell/MainWindow.h"
+
+std::string MainPageHost::SelectedKey() const {
+    return MainWindow::NodeKey(w_.SelectedNode());
+}
+
+void MainPageHost::SetNodeText(int nodeIndex, const std::string& text) {
+    if (QTreeWidgetItem* node = w_.NodeAt(nodeIndex)) node->setText(0, QString::fromStdString(text));
+}
+
+void MainPageHost::SetSelectedNodeText(const std::string& text) {
+    if (QTreeWidgetItem* node = w_.SelectedNode()) node->setText(0, QString::fromStdString(text));
+}
+
+std::array<int, 4> MainPageHost::GroupNodeIndex() const {
+    return w_.mGroupNodeIndex;
+}
+
+void MainPageHost::RebuildTree() {
+    w_.BuildTree();
+    w_.UpdateGroupNodeText();
+}
+
+void MainPageHost::UpdateGroupNodeText() {
+    w_.UpdateGroupNodeText();
+}
+
+bool MainPageHost::TreeHasFocus() const {
+    return QApplication::focusWidget() == w_.tvTreeView;
+}
+
+void MainPageHost::DisableAllPanels() {
+    w_.DisableAllPanels();
+}
+
+void MainPageHost::BringToFront(pages::Panel p) {
+    w_.PanelOf(p)->raise();
+}
+
+void MainPageHost::SetPanelEnabled(pages::Panel p, bool on) {
+    w_.PanelOf(p)->setEnabled(on);
+    // A page shown has set its tab strip.
+    w_.FollowPages();
+}
+
+bool MainPageHost::IsPanelEnabled(pages::Panel p) const {
+    return w_.IsPanelEnabled(w_.PanelOf(p));
+}
+
+void MainPageHost::SetStatusText(int panel, const std::string& text) {
+    w_.SetStatusText(panel, QString::fromStdString(text));
+}
+
+bool& MainPageHost::DataChanged() {
+    return w_.mDataChanged;
+}
+
+bool& MainPageHost::FieldEdited() {
+    return w_.mFieldEdited;
+}
+
+bool MainPageHost::ValidateActiveControl() {
+    return w_.ValidateActiveControl();
+}
+
+void MainPageHost::RunTransfer(int mode) {
+    w_.RunTransfer(mode);
+}
+
+void MainPageHost::ShowSelectedNode() {
+    w_.ShowSelectedNode();
+}

@@ -1,0 +1,41 @@
+// What the pages see of the main window: its tree, its page panels, its status bar and its form-level
+// flags, and the one focus model of every page control.
+#pragma once
+
+#include "pages/PageHost.h"
+
+class MainWindow;
+
+class MainPageHost : public pages::PageHost {
+  public:
+    explicit MainPageHost(MainWindow& window) : w_(window) {}
+
+    std::string SelectedKey() const override;
+    void SetNodeText(int nodeIndex, const std::string& text) override;
+    void SetSelectedNodeText(const std::string& text) override;
+    std::array<int, 4> GroupNodeIndex() const override;
+    void RebuildTree() override;
+    void UpdateGroupNodeText() override;
+    bool TreeHasFocus() const override;
+
+    void DisableAllPanels() override;
+    void BringToFront(pages::Panel p) override;
+    void SetPanelEnabled(pages::Panel p, bool on) override;
+    bool IsPanelEnabled(pages::Panel p) const override;
+
+    void SetStatusText(int panel, const std::string& text) override;
+    pages::FocusModel& Focus() override { return focus_; }
+    bool& DataChanged() override;
+    bool& FieldEdited() override;
+
+    bool ValidateActiveControl() override;
+    void RunTransfer(int mode) override;
+    void ShowSelectedNode() override;
+    // The tree has no directory nodes: nothing to mark.
+    void RefreshMemoryIdNodes() override {}
+    void RefreshGroupIdNodes() override {}
+
+  private:
+    MainWindow& w_;
+    pages::FocusModel focus_;
+};
