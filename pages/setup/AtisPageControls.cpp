@@ -9,8 +9,10 @@ namespace pages {
 
 namespace {
 
-constexpr Twips kDesignPage{0, 0, 6135, 5295};
-constexpr Twips kTabPage{0, 480, 6135, 4800};
+// As wide as the page of the narrowest window.
+constexpr int kPageWidth = 5760;
+constexpr Twips kDesignPage{0, 0, kPageWidth, 5295};
+constexpr Twips kTabPage{0, 480, kPageWidth, 4800};
 constexpr const char* kGroupCaptions[4] = {"USA", "INTL", "CANADA", "EXP"};
 constexpr int kCallSignRows = 10;  // per column
 constexpr int kColumnStep = 3000;
@@ -47,7 +49,7 @@ AtisPage::AtisPage(PageHost& host)
           [this](int i) { return TextBox(&pictATISChild[1], "txtATISDisp", i); })),
       host_(host) {
     tbsATIS.tabs = {"Common", "CallSign"};
-    tbsATIS.geometry = {0, 0, 6135, 420};
+    tbsATIS.geometry = {0, 0, kPageWidth, 420};
     tbsATIS.visible = false;
     Place();
     SizeATISCallSign();
@@ -63,7 +65,7 @@ void AtisPage::Place() {
     lblATIScode.SetGeometry({120, 900, 1020, 225});
     txtATIScode.SetGeometry({1200, 840, 1455, 315});
     txtATIScode.SetMaxLength(10);
-    pictATISKiller.SetGeometry({0, 1440, 6135, 900});
+    pictATISKiller.SetGeometry({0, 1440, kPageWidth, 900});
     lblATISKiller.SetGeometry({120, 120, 2640, 225});
     for (int k = 0; k < 4; ++k) chkATISKiller[k].SetGeometry({240 + 1320 * k, 420, 1215, 255});
     for (int c = 0; c < 2; ++c) {

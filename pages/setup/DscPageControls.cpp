@@ -7,12 +7,19 @@ namespace pages {
 
 namespace {
 
-// A size for the page until the window gives it its own; the tab pages sit below the tab strip.
-constexpr Twips kDesignPage{0, 0, 6135, 5295};
-constexpr Twips kTabPage{0, 480, 6135, 4800};
+// A size for the page until the window gives it its own; the tab pages sit below the tab strip. They are
+// as wide as the page of the narrowest window, so no control lies beyond the page's right edge.
+constexpr int kPageWidth = 5760;
+constexpr Twips kDesignPage{0, 0, kPageWidth, 5295};
+constexpr Twips kTabPage{0, 480, kPageWidth, 4800};
 constexpr int kComboWidth = 855;
+// The beep lists hold only "Off" and "On": narrower, so that both columns fit side by side.
+constexpr int kBeepComboWidth = 780;
 constexpr int kComboHeight = 315;
 constexpr int kRowStep = 360;
+// Separator lines run from the left margin to the right one.
+constexpr int kLineLeft = 120;
+constexpr int kLineWidth = kPageWidth - 2 * kLineLeft;
 
 constexpr const char* kLabel10[5] = {"Available DSC CH Group", "DSC Beep Output", "ALL Ships Call",
                                      "Individual Call", "Group Call"};
@@ -98,29 +105,31 @@ DscPage::DscPage(PageHost& host)
           [this](int i) { return ComboBox(&pictDSCChild[2], "cmbDscDisplay", i); })),
       host_(host) {
     tbsDSC.tabs = {"Basic Setup", "Advanced Setup", "Display Setup"};
-    tbsDSC.geometry = {0, 0, 6135, 420};
+    tbsDSC.geometry = {0, 0, kPageWidth, 420};
     Place();
     WireHandlers();
 }
 
-// Labels are as wide as their captions need in Liberation Sans 9 pt bold.
+// Labels are as wide as their captions need in Liberation Sans 9 pt bold; every row fits the page of the
+// narrowest window.
 void DscPage::Place() {
     pictDSC.SetGeometry(kDesignPage);
     for (Frame& child : pictDSCChild) child.SetGeometry(kTabPage);
-    auto combo = [](ComboBox& c, int left, int top) {
-        c.SetGeometry({left, top, kComboWidth, kComboHeight});
+    auto combo = [](ComboBox& c, int left, int top, int width = kComboWidth) {
+        c.SetGeometry({left, top, width, kComboHeight});
     };
     auto caption = [](Label& l, int left, int rowTop, int width) {
         l.SetGeometry({left, rowTop + 60, width, 225});
     };
+    auto line = [](Line& l, int top) { l.SetGeometry({kLineLeft, top, kLineWidth, 15}); };
 
     // Basic Setup: the DSC groups side by side, the user MMSI, the position requests, the beep outputs.
     Label10[0].SetGeometry({120, 60, 2400, 255});
     for (int k = 0; k < 3; ++k) {
-        caption(Label15[k], 240 + 1560 * k, 360, 780);
-        combo(cmbUsableDsc[k], 1020 + 1560 * k, 360);
+        caption(Label15[k], 240 + 1800 * k, 360, 720);
+        combo(cmbUsableDsc[k], 960 + 1800 * k, 360);
     }
-    Line9[0].SetGeometry({120, 780, 5895, 15});
+    line(Line9[0], 780);
     caption(Label15[3], 240, 900, 1020);
     txtUserMMSI.SetGeometry({1320, 900, 1215, kComboHeight});
     txtUserMMSI.SetMaxLength(9);
@@ -128,8 +137,8 @@ void DscPage::Place() {
     txtFCount.SetBackColour(kButtonFace);
     txtFCount.SetLocked(true);
     txtFCount.centred = true;
-    cmdFClear.SetGeometry({3360, 885, 855, 345});
-    Line9[1].SetGeometry({120, 1320, 5895, 15});
+    cmdFClear.SetGeometry({3360, 885, 1200, 345});
+    line(Line9[1], 1320);
     for (int r = 0; r < 4; ++r) {
         const int top = 1440 + kRowStep * r;
         caption(Label15[4 + r], 240, top, 1860);
@@ -138,13 +147,14 @@ void DscPage::Place() {
     }
     cmbUsableDscPosRequestTX[0].SetVisible(false);
     cmbUsableDscPosRequestTX[1].SetVisible(false);
-    Line9[2].SetGeometry({120, 2900, 5895, 15});
+    line(Line9[2], 2900);
     Label10[1].SetGeometry({120, 3000, 1740, 255});
     for (int row = 0; row < 8; ++row) {
         const int column = row / 4;
         const int top = 3300 + kRowStep * (row % 4);
-        caption(Label15[DscPage::kBeepOutLabel[row]], 240 + 2820 * column, top, column == 0 ? 1800 : 2100);
-        combo(cmbUsableDscBeepOut[row], column == 0 ? 2040 : 5160, top);
+        caption(Label15[DscPage::kBeepOutLabel[row]], column == 0 ? 180 : 2820, top,
+                column == 0 ? 1710 : 2010);
+        combo(cmbUsableDscBeepOut[row], column == 0 ? 1920 : 4860, top, kBeepComboWidth);
     }
     Label15[DscPage::kBeepOutLabel[7]].SetVisible(false);
     cmbUsableDscBeepOut[7].SetVisible(false);
@@ -156,14 +166,14 @@ void DscPage::Place() {
         title.SetGeometry({left, top, 1500, 255});
         for (int r = 0; r < 4; ++r) {
             const int rowTop = top + 300 + kRowStep * r;
-            caption(Label15[label(r)], left + 120, rowTop, 900);
-            combo(calls[r], left + 1080, rowTop);
-            combo(tx[r], left + 1980, rowTop);
+            caption(Label15[label(r)], left + 120, rowTop, 780);
+            combo(calls[r], left + 900, rowTop);
+            combo(tx[r], left + 1800, rowTop);
         }
     };
     callGroup(Label10[2], 120, 60, cmbUsableDscAllShipsCall, cmbUsableDscAllShipsCallTX, AllShipsLabel);
-    callGroup(Label10[4], 3120, 60, cmbUsableDscGroupCall, cmbUsableDscGroupCallTX, GroupLabel);
-    Line9[3].SetGeometry({120, 1860, 5895, 15});
+    callGroup(Label10[4], 2940, 60, cmbUsableDscGroupCall, cmbUsableDscGroupCallTX, GroupLabel);
+    line(Line9[3], 1860);
     callGroup(Label10[3], 120, 1980, cmbUsableDscIndividualCall, cmbUsableDscIndividualCallTX,
               IndividualLabel);
 

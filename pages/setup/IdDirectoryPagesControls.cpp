@@ -7,7 +7,8 @@ namespace pages {
 
 namespace {
 
-constexpr Twips kDesignPage{0, 0, 6135, 5295};
+// As wide as the page of the narrowest window.
+constexpr Twips kDesignPage{0, 0, 5760, 5295};
 
 }  // namespace
 

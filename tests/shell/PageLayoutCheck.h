@@ -1,17 +1,58 @@
 // What a page shown in the main window must look like: drawn, every visible control inside its panel and
-// not cut off by the frames around it, and no caption wider than its control.
+// not cut off by the frames around it, no two controls on top of each other, and no caption wider than its
+// control.
 #pragma once
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+// What a control draws, in its own coordinates: a label its text, a check box or option button its box
+// and caption (centred on its height), any other control all of itself.
+inline QRect DrawnRect(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty()) return {};
+        return label->fontMetrics().boundingRect(label->contentsRect(), static_cast<int>(label->alignment()),
+                                                 label->text());
+    }
+    if (qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QPushButton*>(w)) {
+        const bool option = qobject_cast<const QRadioButton*>(w);
+        const int box = w->style()->pixelMetric(
+            option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, w);
+        const int height = std::min(w->height(), std::max(box, w->fontMetrics().height()));
+        return {0, (w->height() - height) / 2, std::min(w->width(), w->sizeHint().width()), height};
+    }
+    return w->rect();
+}
+
+// A separator line: a bare widget that only paints itself.
+inline bool IsLine(const QWidget* w) {
+    return w->metaObject() == &QWidget::staticMetaObject;
+}
+
+// Whether a is stacked over b (neither holding the other): compared where their parent chains meet.
+inline bool StackedOver(const QWidget* a, const QWidget* b) {
+    for (const QWidget* x = a; x; x = x->parentWidget()) {
+        for (const QWidget* y = b; y; y = y->parentWidget()) {
+            if (x->parentWidget() && x->parentWidget() == y->parentWidget()) {
+                const QObjectList& order = x->parentWidget()->children();
+                return order.indexOf(x) > order.indexOf(y);
+            }
+        }
+    }
+    return false;
+}
 
 // The faults found, one line each; empty when the page is sound. The controls inside the frames of
 // behind (tab pages not in front) are not looked at.
@@ -25,17 +66,33 @@ inline std::vector<std::string> PageLayoutFaults(QWidget* panel, const std::vect
         return false;
     };
     const QRect inPanel = panel->rect();
+    std::vector<std::pair<QWidget*, QRect>> drawn;
     for (QWidget* w : panel->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(panel) || w->objectName().isEmpty() || isBehind(w)) continue;
         // Only the controls themselves; their frames may reach beyond where nothing is drawn.
         if (qobject_cast<const QFrame*>(w) && !qobject_cast<const QLabel*>(w)) continue;
         if (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) continue;
-        const QRect r(w->mapTo(panel, QPoint(0, 0)), w->size());
+        const QPoint at = w->mapTo(panel, QPoint(0, 0));
+        const QRect r(at, w->size());
         if (!inPanel.contains(r)) faults.push_back(name(w) + " outside its panel");
         for (QWidget* p = w->parentWidget(); p && p != panel; p = p->parentWidget()) {
             const QRect frame(p->mapTo(panel, QPoint(0, 0)), p->size());
             if (!frame.contains(r)) faults.push_back(name(w) + " cut off by " + name(p));
         }
+        // Nothing may be drawn over another control, except that lines may meet each other and run on
+        // beneath a control (as into a list) but never across a caption.
+        const QRect ink = DrawnRect(w).translated(at);
+        for (const auto& [other, otherInk] : drawn) {
+            if (!ink.intersects(otherInk) || other->isAncestorOf(w) || w->isAncestorOf(other)) continue;
+            if (IsLine(w) && IsLine(other)) continue;
+            if (IsLine(w) != IsLine(other)) {
+                QWidget* line = IsLine(w) ? w : other;
+                QWidget* control = IsLine(w) ? other : w;
+                if (!qobject_cast<QLabel*>(control) && !StackedOver(line, control)) continue;
+            }
+            faults.push_back(name(w) + " overlaps " + name(other));
+        }
+        drawn.emplace_back(w, ink);
         const QFontMetrics fm(w->font());
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (fm.horizontalAdvance(label->text()) > label->contentsRect().width())

@@ -1,6 +1,6 @@
-// Every page of the main window as the user sees it, on a 16 KB model and the 8 KB model: grabbed and
-// saved under the build folder, and checked for being drawn, for no control lying outside its panel or
-// cut off by its frames, and for no caption wider than its control.
+// Every page of the main window as the user sees it, on every model, in the narrowest window: grabbed and
+// saved under the build folder, and checked for being drawn, for no control lying outside its panel, cut
+// off by its frames or on top of another, and for no caption wider than its control.
 #include <QDir>
 #include <QTest>
 
@@ -11,47 +11,72 @@
 class PageScreenshotTest : public QObject {
     Q_OBJECT
 
+    using Show = std::function<void(MainWindow&)>;
+    using PanelOf = QFrame* MainWindow::*;
     struct Shot {
         const char* name;
-        std::function<void(MainWindow&)> show;
-        QWidget* MainWindow::*panel;
+        Show show;
+        PanelOf panel;
     };
 
-    static std::function<void(MainWindow&)> Node(const char* key) {
+    static Show Node(const char* key) {
         return [key](MainWindow& w) { w.SelectTreeNode(key); };
     }
-    static std::function<void(MainWindow&)> Setup(const char* key) {
+    static Show Setup(const char* key) {
         return [key](MainWindow& w) { w.Pages().ShowSetupPanel(key); };
     }
 
-    static void ShootEveryPage(int model) {
-        ShellHarness h;
-        MainWindow& w = h.Start(model);
-        gSetup.UsableGroup[3].Usable = true;
-        gSetup.ExpGroup.Usable = model == 5 || model == 0;
+    // Every list the tree can show, so every channel page and grid has a node; a used entry in each
+    // directory, so the entry pages show their fields filled in.
+    static void FillEveryList() {
+        for (UsableGroupRec& group : gSetup.UsableGroup) group.Usable = true;
+        gSetup.ExpGroup.Usable = true;
         gChWx[0].ChTag = "WEATHER 1";
         ShellHarness::CompleteExpChannels();
-        w.RefreshTree();
-        const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
-        QVERIFY(QDir().mkpath(folder));
-        using P = QFrame* MainWindow::*;
-        const std::vector<std::tuple<const char*, std::function<void(MainWindow&)>, P>> shots = {
+        gMemoryId[1] = {true, "HARBOUR", "2345678910"};
+        gGroupId[1] = {true, "FLEET", "0123456780"};
+    }
+
+    static std::vector<Shot> Shots() {
+        return {
             {"marine", Node("PU 32"), &MainWindow::pictC},
             {"lmr", Node("L 1"), &MainWindow::pictC},
+            {"exp", Node("E 1"), &MainWindow::pictC},
             {"weather", Node("PW"), &MainWindow::pictD},
             {"grid-usa", Node("PU"), &MainWindow::pictB},
             {"grid-lmr", Node("LMRChannel"), &MainWindow::pictB},
+            {"grid-exp", Node("ExpChannel"), &MainWindow::pictB},
             {"usable", Node("Usable"), &MainWindow::pictUsable},
             {"common", Node("Common"), &MainWindow::pictCommon},
             {"atis", Setup("ATIS"), &MainWindow::pictATIS},
-            {"id-list", [](MainWindow& w) { w.Pages().ShowIdList("SM"); }, &MainWindow::pictE},
-            {"id-entry", [](MainWindow& w) { w.Pages().ShowMemoryIdEntry("SM 1"); }, &MainWindow::pictG},
+            {"id-list-sm", [](MainWindow& w) { w.Pages().ShowIdList("SM"); }, &MainWindow::pictE},
+            {"id-list-sg", [](MainWindow& w) { w.Pages().ShowIdList("SG"); }, &MainWindow::pictE},
+            {"id-entry-sm", [](MainWindow& w) { w.Pages().ShowMemoryIdEntry("SM 1"); }, &MainWindow::pictG},
+            {"id-entry-sg", [](MainWindow& w) { w.Pages().ShowGroupIdEntry("SG 1"); }, &MainWindow::pictG},
         };
-        std::vector<std::tuple<const char*, std::function<void(MainWindow&)>, P>> all = shots;
-        if (gSetup.ExpGroup.Usable) {
-            all.emplace_back("exp", Node("E 1"), &MainWindow::pictC);
-            all.emplace_back("grid-exp", Node("ExpChannel"), &MainWindow::pictB);
-        }
+    }
+
+  private slots:
+    void initTestCase() {
+        if (const QString missing = MissingDesignFonts(); !missing.isEmpty()) QFAIL(qPrintable(missing));
+        UseDesignDefaultFont();
+    }
+
+    void everyPage_data() {
+        QTest::addColumn<int>("model");
+        for (int model = 0; model <= 6; ++model) QTest::addRow("model%d", model) << model;
+    }
+
+    void everyPage() {
+        QFETCH(int, model);
+        ShellHarness h;
+        MainWindow& w = h.Start(model);
+        QCOMPARE(gModelType, model);
+        FillEveryList();
+        w.RefreshTree();
+        const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
+        QVERIFY(QDir().mkpath(folder));
+
         QStringList faults;
         auto shoot = [&](const QString& name, QWidget* panel, const std::vector<QWidget*>& behind) {
             QApplication::processEvents();
@@ -61,20 +86,20 @@ class PageScreenshotTest : public QObject {
             for (const std::string& f : PageLayoutFaults(panel, behind))
                 faults << name + ": " + QString::fromStdString(f);
         };
-        for (const auto& [name, show, panelOf] : all) {
-            show(w);
-            QFrame* panel = w.*panelOf;
-            QCOMPARE(EnabledPanel(w), static_cast<QWidget*>(panel));
-            shoot(name, panel, {});
+        // Each page is shown before it is looked at: its widgets may be made only then.
+        for (const Shot& shot : Shots()) {
+            shot.show(w);
+            QFrame* panel = w.*shot.panel;
+            QVERIFY2(EnabledPanel(w) == panel, shot.name);
+            shoot(shot.name, panel, {});
         }
-        for (const QString& f : faults) qWarning("model %d: %s", model, qPrintable(f));
-        QVERIFY2(faults.isEmpty(), "faults listed above");
 
         // Each tab page of the DSC page in front in turn, chosen on its tab strip (one tab page alone
         // where the strip is hidden).
-        faults.clear();
         w.Pages().ShowSetupPanel("DSC");
+        QCOMPARE(EnabledPanel(w), static_cast<QWidget*>(w.pictDSC));
         std::array<pages::Frame, 3>& tabs = w.Pages().dsc.pictDSCChild;
+        QCOMPARE(w.tbsDSC->isVisible(), model != 3);
         const int tabCount = w.tbsDSC->isVisible() ? w.tbsDSC->count() : 1;
         for (int i = 0; i < tabCount; ++i) {
             if (w.tbsDSC->isVisible())
@@ -86,21 +111,15 @@ class PageScreenshotTest : public QObject {
             }
             shoot(QString("dsc-tab%1").arg(i), w.pictDSC, behind);
         }
-        for (const QString& f : faults) qWarning("model %d: %s", model, qPrintable(f));
-        QEXPECT_FAIL("", "the DSC page is laid out for a page wider than that of the narrowest window",
-                     Continue);
-        QVERIFY2(faults.isEmpty(), "DSC page faults listed above");
-    }
 
-  private slots:
-    void initTestCase() {
-        if (const QString missing = MissingDesignFonts(); !missing.isEmpty()) QFAIL(qPrintable(missing));
-        UseDesignDefaultFont();
+        // The band-expansion frame is never shown; should it be, its controls fit it all the same.
+        QVERIFY(w.expandFrame->isHidden());
+        for (const std::string& f : PageLayoutFaults(w.expandFrame))
+            faults << "expandFrame: " + QString::fromStdString(f);
+
+        for (const QString& f : faults) qWarning("model %d: %s", model, qPrintable(f));
+        QVERIFY2(faults.isEmpty(), "faults listed above");
     }
-    void everyPageOfModel5() { ShootEveryPage(5); }
-    void everyPageOfModel0() { ShootEveryPage(0); }
-    void everyPageOfModel1() { ShootEveryPage(1); }
-    void everyPageOfModel3() { ShootEveryPage(3); }
 };
 
 QTEST_MAIN(PageScreenshotTest)

@@ -76,7 +76,9 @@ struct FormBinding::FocusDispatch {
 struct FormBinding::FocusShower {
     std::shared_ptr<FocusDispatch> dispatch;
     void operator()(Control& c) const {
-        for (FormBinding* b : dispatch->bindings) {
+        // A copy: showing the focus runs the focus handlers, and a binding may be made meanwhile.
+        const std::vector<FormBinding*> bindings = dispatch->bindings;
+        for (FormBinding* b : bindings) {
             if (b->widgets_.count(&c)) {
                 b->ShowFocus(c);
                 return;
@@ -162,6 +164,8 @@ QWidget* FormBinding::Create(Control& c, QWidget* parent) {
         case ControlKind::Line: {
             auto* w = new QWidget(parent);
             w->setAutoFillBackground(true);
+            // A line is drawn on its container, beneath the controls: one led into a list ends at its edge.
+            w->lower();
             return w;
         }
         case ControlKind::CheckBox: {
