@@ -146,7 +146,14 @@ void MainWindow::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     // that node is the selected one while the check runs. A tree built anew since may hold another node
     // at that index: then none is selected, and no record is touched.
     QTreeWidgetItem* previous = NodeAt(mSelectedNodeIndex);
-    SelectNodeQuietly(previous && NodeKey(previous) == shownKey_ ? previous : nullptr);
+    {
+        // Selected for the check alone: the tree is not scrolled to it and back, which would draw the
+        // whole tree again.
+        const bool scrolls = tvTreeView->hasAutoScroll();
+        tvTreeView->setAutoScroll(false);
+        SelectNodeQuietly(previous && NodeKey(previous) == shownKey_ ? previous : nullptr);
+        tvTreeView->setAutoScroll(scrolls);
+    }
     if (!ValidateActiveControl()) {
         // The selection goes back to the previous index; without one it stays on the node chosen.
         SelectNodeQuietly(previous ? previous : chosen);

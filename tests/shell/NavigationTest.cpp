@@ -108,6 +108,26 @@ class NavigationTest : public QObject {
         QCOMPARE(w.mSelectedNodeIndex, 2);
     }
 
+    // The node shown is selected again only for the check before the change: the tree stays where the
+    // user scrolled it.
+    void aClickLeavesTheTreeScrolledWhereItWas() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        w.SelectTreeNode("Common");
+        QTreeWidgetItem* node = w.FindNode("PU 60");
+        QVERIFY(node);
+        node->parent()->setExpanded(true);
+        w.tvTreeView->scrollToItem(node, QAbstractItemView::PositionAtCenter);
+        QApplication::processEvents();
+        const int scrolled = w.tvTreeView->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        QTest::mouseClick(w.tvTreeView->viewport(), Qt::LeftButton, {},
+                          w.tvTreeView->visualItemRect(node).center());
+        QCOMPARE(EnabledPanel(w), w.pictC);
+        QCOMPARE(w.SelectedNode(), node);
+        QCOMPARE(w.tvTreeView->verticalScrollBar()->value(), scrolled);
+    }
+
     void theNodeShownIsNotValidatedAgain() {
         ShellHarness h;
         MainWindow& w = h.Start();

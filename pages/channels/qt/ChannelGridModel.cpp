@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
@@ -102,15 +103,15 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return QString::fromStdString(shown_.TextMatrix(r, c));
         case Qt::FontRole:
-            return DesignSansFont(kDefaultFontPointSize, shown_.Look().fontBold);
+            return CellFont();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(ToQtAlignment(shown_.ColAlignment(c)));
         case Qt::DecorationRole:
             switch (shown_.Picture(r, c)) {
                 case CellPicture::Checked:
-                    return CheckedPicture();
+                    return Picture(true);
                 case CellPicture::Unchecked:
-                    return UncheckedPicture();
+                    return Picture(false);
                 case CellPicture::None:
                     return {};
             }
@@ -133,6 +134,19 @@ Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
     // The title row is not a list entry: it can be looked at, not selected.
     if (index.row() < shown_.Look().fixedRows) return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+const QFont& ChannelGridModel::CellFont() const {
+    const bool bold = shown_.Look().fontBold;
+    std::optional<QFont>& font = fonts_[bold ? 1 : 0];
+    if (!font) font = DesignSansFont(kDefaultFontPointSize, bold);
+    return *font;
+}
+
+const QPixmap& ChannelGridModel::Picture(bool ticked) const {
+    QPixmap& picture = pictures_[ticked ? 1 : 0];
+    if (picture.isNull()) picture = QPixmap::fromImage(BoxImage(ticked));
+    return picture;
 }
 
 int ChannelGridModel::ColumnWidthPixels(int col) const {
@@ -174,17 +188,29 @@ void CentredPictureDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 void ApplyGridSizes(QTableView& view, const ChannelGridModel& model) {
     QHeaderView* columns = view.horizontalHeader();
     QHeaderView* rows = view.verticalHeader();
-    columns->setMinimumSectionSize(1);
-    rows->setMinimumSectionSize(1);
-    for (int c = 0; c < model.columnCount(); ++c) {
-        const int w = model.ColumnWidthPixels(c);
-        columns->resizeSection(c, w >= 0 ? w : columns->defaultSectionSize());
+    {
+        // The view hears of each resized section on a timer that runs after the next frame, and then
+        // lays itself out and paints everything again; it is laid out once below instead, so the first
+        // frame of a list is already its last.
+        const QSignalBlocker blockColumns(columns);
+        const QSignalBlocker blockRows(rows);
+        columns->setMinimumSectionSize(1);
+        rows->setMinimumSectionSize(1);
+        for (int c = 0; c < model.columnCount(); ++c) {
+            const int w = model.ColumnWidthPixels(c);
+            const int size = w >= 0 ? w : columns->defaultSectionSize();
+            if (columns->sectionSize(c) != size) columns->resizeSection(c, size);
+        }
+        const int h = model.RowHeightPixels();
+        if (h > 0) {
+            // The default size is given to every row at once; a row that kept another size is mended.
+            rows->setDefaultSectionSize(h);
+            for (int r = 0; r < model.rowCount(); ++r) {
+                if (rows->sectionSize(r) != h) rows->resizeSection(r, h);
+            }
+        }
     }
-    const int h = model.RowHeightPixels();
-    if (h > 0) {
-        rows->setDefaultSectionSize(h);
-        for (int r = 0; r < model.rowCount(); ++r) rows->resizeSection(r, h);
-    }
+    view.doItemsLayout();
 }
 
 namespace {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QPixmap>
 #include <QStyledItemDelegate>
+#include <optional>
 
 #include "pages/channels/ChannelGrid.h"
 
@@ -42,9 +44,14 @@ class ChannelGridModel : public QAbstractTableModel {
   private:
     void OnGridChanged(ListGrid::Change change, int row, int col);
     void TakeSnapshot();
+    // Made once, on first use: a view asks for them for every cell it draws.
+    const QFont& CellFont() const;
+    const QPixmap& Picture(bool ticked) const;
 
     ListGrid& grid_;
-    ListGrid shown_;  // what the views see
+    ListGrid shown_;                         // what the views see
+    mutable std::optional<QFont> fonts_[2];  // regular, bold
+    mutable QPixmap pictures_[2];            // unchecked, checked
 };
 
 // Draws a cell's picture in the middle of the cell instead of at its left edge.

@@ -1,6 +1,7 @@
 // The channel list grid on a real table view: cell texts, bold font, alignment, the group pictures drawn
 // in the middle of their cells, the widths and row height of each list, and one view update per list.
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -149,6 +150,28 @@ class ChannelGridModelTest : public QObject {
         QCOMPARE(cells.count(), 1);
         QCOMPARE(cells.at(0).at(0).value<QModelIndex>(), model->index(5, 9));
         QCOMPARE(Data(5, 9).toString(), QString("NEW NAME"));
+    }
+
+    // The view is laid out for a new list before it draws it: the first frame of a list has its scroll
+    // ranges, and no second frame follows to mend them.
+    void viewIsLaidOutForANewListAtOnce() {
+        StartModel(0);
+        for (auto& rec : gChUsa) rec.Enable = true;
+        view->resize(400, 300);
+        list->ShowUsaChannelList(false);
+        QApplication::processEvents();
+        const int marineRows = view->verticalScrollBar()->maximum();
+        QVERIFY(marineRows > 0);
+        for (bool lmr : {true, false}) {
+            list->ShowExpChannelList(lmr);
+            const int vertical = view->verticalScrollBar()->maximum();
+            const int horizontal = view->horizontalScrollBar()->maximum();
+            QVERIFY(vertical < marineRows);
+            QVERIFY(horizontal > 0);
+            QApplication::processEvents();
+            QCOMPARE(view->verticalScrollBar()->maximum(), vertical);
+            QCOMPARE(view->horizontalScrollBar()->maximum(), horizontal);
+        }
     }
 
     void groupPicturesAreBoxesInTheMiddleOfTheirCells() {
