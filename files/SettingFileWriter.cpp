@@ -5,6 +5,7 @@
 #include "files/Cp1252.h"
 #include "files/DatKeys.h"
 #include "files/DatNumbers.h"
+#include "model/CodecParts.h"
 #include "model/ImageBits.h"
 #include "model/Rules.h"
 
@@ -12,6 +13,18 @@ namespace {
 
 using namespace rulesaddr;
 using namespace datkeys;
+
+// The image as the file carries it: on the models with DSC, bytes 0xA0-0xA6 hold the DSC settings and
+// the reader takes the DSC records from them, so they are written as the records are now rather than as
+// the image was last encoded.
+Image ImageForFile(const RadioData& d, int model) {
+    RadioData dsc;
+    dsc.image = d.image;
+    dsc.imageLast = d.imageLast;
+    dsc.setup = d.setup;
+    EncodeDscSetup(dsc, model);
+    return dsc.image;
+}
 
 }  // namespace
 
@@ -207,7 +220,7 @@ std::string BuildSettingFileText(const RadioData& d, int model, const std::strin
     WriteGroupCommonAtis(w, d, model);
     WriteChannelTables(w, d, model);
     WriteExpTable(w, d, model);
-    WritePriSetCh(w, d.image);
+    WritePriSetCh(w, ImageForFile(d, model));
     return w.Bytes();
 }
 

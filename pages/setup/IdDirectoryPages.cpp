@@ -161,6 +161,7 @@ void IdDirectoryPages::SetGridTitleGroupId() {
 
 void IdDirectoryPages::ClearIdEntry() {
     SetupBusyScope busy;
+    shownKey_.clear();
     chkGEnable.SetValue(0);
     txtGPosi.SetText("");
     txtGMMSI.SetText("");
@@ -185,6 +186,7 @@ void IdDirectoryPages::ShowIdEntry(const std::string& key, bool isGroup) {
     const int n = EntryNumber(key);
     if (n < 1 || n > static_cast<int>(dir.size())) return;
     SetupBusyScope busy;
+    shownKey_ = key;
     SetDirectoryPanelMode(isGroup);
     lblTag.SetCaption(isGroup ? "Group Name" : "Station Name");
     const int used = GetUsedDirectoryCount(dir);
@@ -220,7 +222,7 @@ void IdDirectoryPages::ShowIdEntry(const std::string& key, bool isGroup) {
 
 IdDirectoryPages::Selection IdDirectoryPages::Selected() const {
     Selection sel;
-    const std::string key = host_.SelectedKey();
+    const std::string& key = shownKey_;
     const std::string prefix = KeyPrefix(key);
     if (prefix != "SM" && prefix != "SG") return sel;
     sel.isGroup = prefix == "SG";
@@ -232,7 +234,7 @@ IdDirectoryPages::Selection IdDirectoryPages::Selected() const {
 
 void IdDirectoryPages::ShowSelectedEntry() {
     const Selection sel = Selected();
-    if (sel.entry) ShowIdEntry(host_.SelectedKey(), sel.isGroup);
+    if (sel.entry) ShowIdEntry(std::string(shownKey_), sel.isGroup);
 }
 
 void IdDirectoryPages::DeleteDirectoryEntry() {

@@ -1,6 +1,6 @@
 // The two MMSI directory pages: the list page (pictE), a grid of every entry of the individual or the
 // group directory, and the entry page (pictG), which edits one entry and adds or deletes entries. The
-// entry is named by the selected tree node's key: "SM n" (individual, 1-40) or "SG n" (group, 1-10). The
+// entry is named by the key the page is shown for: "SM n" (individual, 1-40) or "SG n" (group, 1-10). The
 // used entries of a directory always come first. The controls and the grid live here without a window.
 #pragma once
 
@@ -87,7 +87,7 @@ class IdDirectoryPages {
     void Place();
     void WireHandlers();
     bool PageEnabled() const { return host_.IsPanelEnabled(Panel::G); }
-    // The directory and entry the selected key names; nullptr when it names none.
+    // The directory and entry of the key shown; nullptr when it names none.
     struct Selection {
         std::span<IdEntryRec> dir;
         bool isGroup = false;
@@ -103,6 +103,8 @@ class IdDirectoryPages {
     bool CheckMmsiBox(bool silent, Selection& sel);
 
     PageHost& host_;
+    // The key of the entry shown, which the handlers edit: the tree has no node of its own for it.
+    std::string shownKey_;
 };
 
 }  // namespace pages
