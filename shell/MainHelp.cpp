@@ -1,5 +1,6 @@
 // Help contexts of the main window and F1.
-#include <QRegularExpression>
+#include <algorithm>
+#include <string_view>
 
 #include "files/ImageFiles.h"
 #include "pages/fields/Controls.h"
@@ -12,17 +13,30 @@ namespace {
 constexpr const char* kHelpContextProperty = "helpContextId";
 
 struct ContextRow {
-    const char* control;  // the control's name; every element of an array (named name_index) too
+    const char* control;  // the control's name; every element of an array too
     int contextId;
 };
 
-// In the order they are assigned.
 constexpr ContextRow kInitHelpRows[] = {
     {"tvTreeView", 1054},  {"chkCEnable", 1028},  {"chkCGroup", 1028},  {"chkCTXEnable", 1029},
     {"chkCTXOnly", 1031},  {"chkCTXPower", 1032}, {"chkCDup", 1030},    {"chkCScan", 1033},
     {"cmbScramble", 1064}, {"txtCTag", 1034},     {"chkDEnable", 1028}, {"chkDScan", 1033},
     {"txtDTagName", 1034}, {"MSFlexGrid1", 1022},
 };
+
+// The row of a control or of an element of a control array (named name_index).
+const ContextRow* RowOf(std::string_view objectName) {
+    for (const ContextRow& row : kInitHelpRows) {
+        const std::string_view name = row.control;
+        if (objectName.substr(0, name.size()) != name) continue;
+        const std::string_view rest = objectName.substr(name.size());
+        if (rest.empty() ||
+            (rest.size() > 1 && rest[0] == '_' &&
+             std::all_of(rest.begin() + 1, rest.end(), [](char d) { return d >= '0' && d <= '9'; })))
+            return &row;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -42,17 +56,13 @@ int EffectiveHelpContextId(const QWidget* control) {
 }
 
 void MainWindow::InitHelp() {
-    for (const ContextRow& row : kInitHelpRows) {
-        const QRegularExpression name(
-            QRegularExpression::anchoredPattern(QString("%1(_\\d+)?").arg(row.control)));
-        for (QWidget* w : findChildren<QWidget*>(name)) {
-            // A page control carries its own number, which its widget shows.
-            if (pages::Control* c = ControlOf(w)) {
-                c->SetHelpContext(row.contextId);
-            } else {
-                SetHelpContextId(w, row.contextId);
-            }
-        }
+    // A page control carries its own number, which its widget shows whenever it is made.
+    ForEachPageControl([](pages::Control& c) {
+        if (const ContextRow* row = RowOf(c.ObjectName())) c.SetHelpContext(row->contextId);
+    });
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (ControlOf(w)) continue;
+        if (const ContextRow* row = RowOf(w->objectName().toStdString())) SetHelpContextId(w, row->contextId);
     }
     const std::string name = gProductCode + ".CHM";
     std::filesystem::path file = FindFileIgnoringCase(services_.programFolder, name);

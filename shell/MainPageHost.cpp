@@ -38,10 +38,12 @@ void MainPageHost::DisableAllPanels() {
 }
 
 void MainPageHost::BringToFront(pages::Panel p) {
+    w_.MakePanelWidgets(w_.PanelOf(p));
     w_.PanelOf(p)->raise();
 }
 
 void MainPageHost::SetPanelEnabled(pages::Panel p, bool on) {
+    if (on) w_.MakePanelWidgets(w_.PanelOf(p));
     w_.PanelOf(p)->setEnabled(on);
     // A page shown has set its tab strip.
     w_.FollowPages();

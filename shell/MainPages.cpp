@@ -50,40 +50,61 @@ bool MainWindow::PageShown(const QWidget* panel) const {
 }
 
 void MainWindow::BindPages() {
-    pages::FocusModel& focus = host_->Focus();
-    auto bind = [this, &focus](QFrame* panel, pages::Frame& root, std::function<bool()> shown) {
-        bindings_.push_back(pages::BindForm(panel, root, focus, std::move(shown)));
-        return bindings_.back().get();
+    // The controls of a page take the focus moves the pages ask for from the start; their widgets come
+    // later (MakePanelWidgets).
+    auto page = [this](QFrame* panel, pages::Frame& root, std::function<bool()> shown,
+                       std::function<void(pages::FormBinding&)> then = {}) {
+        host_->Focus().Attach(root);
+        pageRoots_.push_back(&root);
+        pendingWidgets_.push_back({panel, &root, [this, panel, &root, shown, then] {
+                                       bindings_.push_back(
+                                           pages::BindForm(panel, root, host_->Focus(), shown));
+                                       if (then) then(*bindings_.back());
+                                   }});
     };
-    auto page = [this](QFrame* panel) { return [this, panel] { return PageShown(panel); }; };
-    bind(pictC, pages_->channel.pictC, page(pictC));
-    for (QWidget* line : linC) line->raise();  // the frame around the option area stays in sight
-    ChainTabOrder(*bind(pictD, pages_->weather.pictD, page(pictD)), pages_->weather.TabOrder());
-    ChainTabOrder(*bind(pictUsable, pages_->usable.pictUsable, page(pictUsable)), pages_->usable.TabOrder());
-    ChainTabOrder(*bind(pictCommon, pages_->common.pictCommon, page(pictCommon)), pages_->common.TabOrder());
-    bind(pictDSC, pages_->dsc.pictDSC, page(pictDSC));
-    bind(pictATIS, pages_->atis.pictATIS, page(pictATIS));
-    bind(pictE, pages_->idPages.pictE, page(pictE));
-    bind(pictG, pages_->idPages.pictG, page(pictG));
+    auto inFront = [this](QFrame* panel) { return [this, panel] { return PageShown(panel); }; };
+    auto tabOrder = [](std::vector<pages::Control*> order) {
+        return [order](pages::FormBinding& b) { ChainTabOrder(b, order); };
+    };
+    page(pictC, pages_->channel.pictC, inFront(pictC), [this](pages::FormBinding&) {
+        for (QWidget* line : linC) line->raise();  // the frame around the option area stays in sight
+    });
+    page(pictD, pages_->weather.pictD, inFront(pictD), tabOrder(pages_->weather.TabOrder()));
+    page(pictUsable, pages_->usable.pictUsable, inFront(pictUsable), tabOrder(pages_->usable.TabOrder()));
+    page(pictCommon, pages_->common.pictCommon, inFront(pictCommon), tabOrder(pages_->common.TabOrder()));
+    // The tab pages lie on top of each other: the one in front hides the others. The tab strip stays on
+    // top of them.
+    auto tabPages = [this](std::vector<pages::Frame*> tabs) {
+        return [this, tabs](pages::FormBinding& b) {
+            for (pages::Frame* tab : tabs) {
+                if (QWidget* w = b.WidgetOf(*tab)) w->setAutoFillBackground(true);
+            }
+            FollowPages();
+        };
+    };
+    pages::DscPage& dsc = pages_->dsc;
+    page(pictDSC, dsc.pictDSC, inFront(pictDSC),
+         tabPages({&dsc.pictDSCChild[0], &dsc.pictDSCChild[1], &dsc.pictDSCChild[2]}));
+    pages::AtisPage& atis = pages_->atis;
+    page(pictATIS, atis.pictATIS, inFront(pictATIS),
+         tabPages({&atis.pictATISChild[0], &atis.pictATISChild[1]}));
+    page(pictE, pages_->idPages.pictE, inFront(pictE));
+    page(pictG, pages_->idPages.pictG, inFront(pictG));
     // The band-expansion frame lies over the pages, shown only in the expansion mode.
     auto expansionShown = [this] { return !tearingDown_ && expandFrame->isVisible(); };
     pages::ExpansionFrame& expansion = pages_->expansion;
-    bind(expandFrame, expansion.expandFrame, expansionShown);
-    bind(pictExpand, expansion.pictExpand, expansionShown);
+    page(expandFrame, expansion.expandFrame, expansionShown);
+    page(pictExpand, expansion.pictExpand, expansionShown);
     expandFrame->setGeometry(pages::TwipsToPixelRect(expansion.expandFrame.Geometry()));
     pictExpand->setGeometry(pages::TwipsToPixelRect(expansion.pictExpand.Geometry()));
 
-    // The tab pages lie on top of each other: the one in front hides the others.
-    for (pages::Frame* tab :
-         {&pages_->dsc.pictDSCChild[0], &pages_->dsc.pictDSCChild[1], &pages_->dsc.pictDSCChild[2],
-          &pages_->atis.pictATISChild[0], &pages_->atis.pictATISChild[1]}) {
-        if (QWidget* w = WidgetOf(*tab)) w->setAutoFillBackground(true);
-    }
-
+    // The grid models follow their grids from the start; the views take them when first needed.
     grid1Model_ = std::make_unique<pages::ChannelGridModel>(pages_->MSFlexGrid1);
-    pages::AttachChannelGrid(*MSFlexGrid1, *grid1Model_);
     grid2Model_ = std::make_unique<pages::ChannelGridModel>(pages_->idPages.MSFlexGrid2);
-    pages::AttachChannelGrid(*MSFlexGrid2, *grid2Model_);
+    pendingWidgets_.push_back(
+        {pictB, nullptr, [this] { pages::AttachChannelGrid(*MSFlexGrid1, *grid1Model_); }});
+    pendingWidgets_.push_back(
+        {pictE, nullptr, [this] { pages::AttachChannelGrid(*MSFlexGrid2, *grid2Model_); }});
 
     connect(tbsDSC, &QTabBar::currentChanged, this, [this](int i) {
         pages_->dsc.tbsDSC_Click(i);
@@ -96,6 +117,33 @@ void MainWindow::BindPages() {
     FollowPages();
 }
 
+void MainWindow::MakePanelWidgets(const QWidget* panel) {
+    if (tearingDown_) return;
+    for (;;) {
+        const auto it = std::find_if(pendingWidgets_.begin(), pendingWidgets_.end(),
+                                     [panel](const PendingWidgets& p) { return p.panel == panel; });
+        if (it == pendingWidgets_.end()) return;
+        // Off the list first: what it runs may ask for the panel's widgets again.
+        const std::function<void()> make = std::move(it->make);
+        pendingWidgets_.erase(it);
+        make();
+    }
+}
+
+void MainWindow::QueuePanelWidgets() {
+    if (pendingQueued_ || pendingWidgets_.empty()) return;
+    pendingQueued_ = true;
+    QTimer::singleShot(0, this, &MainWindow::MakeNextPanelWidgets);
+}
+
+void MainWindow::MakeNextPanelWidgets() {
+    pendingQueued_ = false;
+    if (tearingDown_ || closing_ || pendingWidgets_.empty()) return;
+    // One panel at a time, so the window answers the user in between.
+    MakePanelWidgets(pendingWidgets_.front().panel);
+    QueuePanelWidgets();
+}
+
 void MainWindow::FollowPages() {
     if (!pages_) return;
     MirrorTabStrip(tbsDSC, pages_->dsc.tbsDSC);
@@ -103,7 +151,32 @@ void MainWindow::FollowPages() {
     SetHelpContextId(MSFlexGrid2, pages_->idPages.gridHelpContext);
 }
 
+namespace {
+
+void VisitControls(const pages::Frame& frame, const std::function<void(pages::Control&)>& visit) {
+    for (pages::Control* c : frame.Children()) {
+        visit(*c);
+        if (c->Kind() == pages::ControlKind::Frame) VisitControls(static_cast<pages::Frame&>(*c), visit);
+    }
+}
+
+}  // namespace
+
+void MainWindow::ForEachPageControl(const std::function<void(pages::Control&)>& visit) const {
+    for (const pages::Frame* root : pageRoots_) VisitControls(*root, visit);
+}
+
 QWidget* MainWindow::WidgetOf(const pages::Control& c) const {
+    for (const auto& b : bindings_) {
+        if (QWidget* w = b->WidgetOf(c)) return w;
+    }
+    // A control of a page whose widgets are not made yet: they are made now.
+    const pages::Control* top = &c;
+    while (top->Parent()) top = top->Parent();
+    const auto pending = std::find_if(pendingWidgets_.begin(), pendingWidgets_.end(),
+                                      [top](const PendingWidgets& p) { return p.root == top; });
+    if (pending == pendingWidgets_.end()) return nullptr;
+    const_cast<MainWindow*>(this)->MakePanelWidgets(pending->panel);
     for (const auto& b : bindings_) {
         if (QWidget* w = b->WidgetOf(c)) return w;
     }

@@ -26,6 +26,7 @@
 #include "shell/Logo.h"
 #include "shell/MainPageHost.h"
 #include "shell/SplitterHandle.h"
+#include "shell/ToolBarStyle.h"
 
 #if __has_include("link/qt/SerialPortMenu.h")
 #include "link/qt/SerialPortMenu.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(Services services, PagesFactory pagesFactory,
     SetDialogParent(this);
     CreateMenus();
     CreateToolBar();
+    tbToolBar->setStyle(new ToolBarStyle(tbToolBar));
     CreateStatusBar();
     CreateTree();
     CreatePanels();
@@ -144,8 +146,11 @@ void MainWindow::FormLoad() {
     mDataChanged = false;
     InitHelp();
     pages_->ApplyExpansionFrameVisibility();
-    expandFrame->setVisible(pages_->expansion.expandFrame.Visible());
-    pictExpand->setVisible(pages_->expansion.pictExpand.Visible());
+    for (auto [panel, frame] : {std::pair{expandFrame, &pages_->expansion.expandFrame},
+                                {pictExpand, &pages_->expansion.pictExpand}}) {
+        if (frame->Visible()) MakePanelWidgets(panel);
+        panel->setVisible(frame->Visible());
+    }
     wheel_->HookGridWheel(MSFlexGrid1, 0);
     wheel_->HookGridWheel(MSFlexGrid2, 1);
     pages_->InitTitleColumns();
@@ -171,6 +176,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
         portMenuQueued_ = true;
         QTimer::singleShot(0, this, &MainWindow::FillPortMenu);
     }
+    if (loaded_) QueuePanelWidgets();
 }
 
 void MainWindow::FillPortMenu() {

@@ -38,6 +38,7 @@ class MainPageHost;
 namespace pages {
 class ChannelGridModel;
 class Control;
+class Frame;
 class FormBinding;
 class PageSet;
 }  // namespace pages
@@ -134,6 +135,9 @@ class MainWindow : public QMainWindow {
     // A panel's own enabled flag, whatever its window's state.
     bool IsPanelEnabled(const QWidget* panel) const;
     std::vector<QWidget*> PagePanels() const;
+    // The widgets inside a panel are made the first time it comes to the front, one of them is asked for,
+    // or the window is idle after its first frame, whichever comes first: they are not in that frame.
+    void MakePanelWidgets(const QWidget* panel);
     QFrame* PanelOf(pages::Panel p) const;
     // The widget that shows a page control; nullptr for a control no panel shows.
     QWidget* WidgetOf(const pages::Control& c) const;
@@ -259,6 +263,11 @@ class MainWindow : public QMainWindow {
     void CreatePanels();
     QFrame* NewPanel(QWidget* parent, const char* name);
     void BindPages();
+    // After a frame, the widgets of the next panel that has none yet, one panel per turn of the event loop.
+    void QueuePanelWidgets();
+    void MakeNextPanelWidgets();
+    // Every control the pages show in the panels, widgets made or not.
+    void ForEachPageControl(const std::function<void(pages::Control&)>& visit) const;
     void ConnectSignals();
 
     // The window's handlers.
@@ -285,6 +294,14 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<pages::PageSet> pages_;
     // Declared after the pages, so they go before the pages' controls and grids.
     std::vector<std::unique_ptr<pages::FormBinding>> bindings_;
+    struct PendingWidgets {  // the widgets of a panel not made yet
+        QWidget* panel;
+        const pages::Frame* root;  // the page shown in the panel; nullptr for a grid
+        std::function<void()> make;
+    };
+    std::vector<PendingWidgets> pendingWidgets_;
+    std::vector<pages::Frame*> pageRoots_;
+    bool pendingQueued_ = false;
     std::unique_ptr<pages::ChannelGridModel> grid1Model_, grid2Model_;
     std::unique_ptr<ReportProcedures> reports_;
     GridWheel* wheel_ = nullptr;

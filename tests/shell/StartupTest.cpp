@@ -1,8 +1,11 @@
-// Start-up: the load procedure's order and what the window shows of new data, the serial port list made
-// after the first frame, the tree of every model, help contexts and F1, and the window's size rules.
+// Start-up: the load procedure's order and what the window shows of new data, the serial port list and the
+// pages behind the General page made after the first frame, the tree of every model, help contexts and F1,
+// the toolbar's look and the window's size rules.
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 
 #include "ShellTestSupport.h"
 #include "files/Destinations.h"
@@ -101,6 +104,37 @@ class StartupTest : public QObject {
             QCOMPARE(gComPortNo, 7);
             QCOMPARE(h.store.Read("ComPath", "ComNum", "?"), std::string("7"));  // nothing written back
         }
+    }
+
+    // The first frame shows the General page only; the other pages get their widgets after it, showing
+    // what their controls hold, behind the General page.
+    void pagesBehindTheFirstFrameMadeAfterIt() {
+        ShellHarness h;
+        h.window = std::make_unique<MainWindow>(MainWindow::Services{h.store, h.ui, h.Folder()});
+        MainWindow& w = *h.window;
+        w.FormLoad();
+        QVERIFY(!w.pictD->findChild<QWidget*>("txtDTagName_4"));
+        QVERIFY(!w.pictCommon->findChild<QWidget*>("cmbCommonTXPo"));
+        w.show();
+        QTRY_VERIFY(w.pictD->findChild<QWidget*>("txtDTagName_4") &&
+                    w.pictCommon->findChild<QWidget*>("cmbCommonTXPo"));
+        auto* name = w.pictD->findChild<QLineEdit*>("txtDTagName_4");
+        QCOMPARE(name->text(), QString::fromStdString(w.Pages().weather.txtDTagName[4].Text()));
+        QCOMPARE(HelpContextId(name), 1034);  // given at load, before the widget was made
+        QCOMPARE(EnabledPanel(w), w.pictGeneral);
+        QCOMPARE(FrontPanel(w), w.pictGeneral);
+        QVERIFY(!w.mDataChanged);
+    }
+
+    // The toolbar's background, drawn in strips, is what the application's style draws in one go.
+    void toolbarLooksAsTheStyleDrawsIt() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        QToolBar* bar = w.tbToolBar;
+        QVERIFY(bar->width() > 300);
+        const QImage strips = bar->grab().toImage();
+        bar->setStyle(QApplication::style());
+        QCOMPARE(bar->grab().toImage(), strips);
     }
 
     void treeOfNewDataOfEveryModel_data() {
