@@ -71,7 +71,7 @@ extern bool gAbortFlag;
 extern bool gBusy;
 extern bool gDebugMode;
 extern bool gExpansionMode;  // never set: the expansion mode cannot be entered
-extern int gTransferMode;    // 0 read from the radio, 1 program the radio
+extern int gTransferMode;    // 0 read from the radio, 1 program the radio, 2 the DSC page's clear request
 extern bool gTransferDone;
 extern int gComPortNo;
 extern int gRetryCount;

@@ -175,8 +175,9 @@ class MainWindow : public QMainWindow {
     void SetHourglass(bool on);
     bool Hourglass() const { return hourglass_; }
     bool TransferRunning() const { return transferRunning_; }
-    // What the two Transfer commands open: the transfer dialog, modal, in mode 0 read or 1 program; it
-    // reports success in gTransferDone. Replaceable for tests.
+    // What the two Transfer commands and the DSC page's Clear open: the transfer dialog, modal, in mode 0
+    // read, 1 program or 2 clear; it reports a read's or program's success in gTransferDone. Replaceable for
+    // tests.
     using TransferRunner = std::function<void(QWidget* parent, int mode)>;
     void SetTransferRunner(TransferRunner runner) { transferRunner_ = std::move(runner); }
     // The transfer dialog in a mode, modal; the Transfer commands and the DSC page's Clear open it.
