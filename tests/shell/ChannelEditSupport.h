@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/shell/FileDialogEnter.h"
 #include "TransferTestSupport.h"
 #include "link/TransferPlan.h"
 #include "model/Codec.h"
@@ -143,7 +144,7 @@ class FileDialogTyper : public QObject {
             QTest::mouseClick(edit, Qt::LeftButton);
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(edit, name_);
-            QTest::keyClick(edit, Qt::Key_Return);
+            PressEnterUntilClosed(guard, edit);
         });
         return false;
     }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/shell/FileDialogEnter.h"
 #include "model/Codec.h"
 #include "model/Rules.h"
 #include "model/State.h"
@@ -97,7 +98,7 @@ class FileDialogAnswer : public QObject {
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(edit, path);
-            QTest::keyClick(edit, Qt::Key_Return);
+            PressEnterUntilClosed(guard, edit);
         });
         return false;
     }
