@@ -362,12 +362,7 @@ void ClearGridPicture(ListGrid& grid) {
     }
 }
 
-// ---- The page ----
-
-ChannelListPage::ChannelListPage(PageHost& host, ListGrid& grid, WeatherPage& weather)
-    : host_(host), grid_(grid), weather_(weather) {}
-
-void ChannelListPage::InitChannelGrid() {
+GridLook ListGridLook() {
     GridLook look;
     look.fixedRows = 1;
     look.fixedCols = 1;
@@ -378,7 +373,16 @@ void ChannelListPage::InitChannelGrid() {
     look.mergeCells = 4;
     look.backColorBkg = 0xFFFFFF;
     look.fontBold = true;
-    grid_.SetLook(look);
+    return look;
+}
+
+// ---- The page ----
+
+ChannelListPage::ChannelListPage(PageHost& host, ListGrid& grid, WeatherPage& weather)
+    : host_(host), grid_(grid), weather_(weather) {}
+
+void ChannelListPage::InitChannelGrid() {
+    grid_.SetLook(ListGridLook());
     ShowUsaChannelList(true);
 }
 

@@ -126,6 +126,8 @@ void FillProgChGridBasic(ListGrid& grid, std::span<ChannelRec> chans);
 void FillExpChGrid(ListGrid& grid, std::span<ChannelRec> chans);  // in the columns of gTitleColGrid
 // No picture in columns 1-3 of rows 1 to Rows - 1 (a later list reuses the cells of an EXP list).
 void ClearGridPicture(ListGrid& grid);
+// The look of the list grids: one fixed row and column, bold, white behind the cells, no resizing.
+GridLook ListGridLook();
 
 // The page procedures of the channel list page and of the two blank root pages.
 class ChannelListPage {

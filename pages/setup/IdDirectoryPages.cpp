@@ -86,17 +86,7 @@ int FilterDirectoryNameKey(int key) {
 // ---- The list page ----
 
 void IdDirectoryPages::InitIdGrid() {
-    GridLook look;
-    look.fixedRows = 1;
-    look.fixedCols = 1;
-    look.wordWrap = true;
-    look.highLight = 1;
-    look.allowBigSelection = false;
-    look.allowUserResizing = 0;
-    look.mergeCells = 4;
-    look.backColorBkg = 0xFFFFFF;
-    look.fontBold = true;
-    MSFlexGrid2.SetLook(look);
+    MSFlexGrid2.SetLook(ListGridLook());
     ShowMemoryIdList(true);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/State.h"
+#include "pages/channels/BusyScope.h"
 #include "pages/fields/Controls.h"
 
 namespace pages {
@@ -33,17 +34,8 @@ inline std::vector<std::string> Utf8Characters(const std::string& s) {
     return out;
 }
 
-// Holds gBusy set while the program itself fills a page, and restores it on every way out.
-class SetupBusyScope {
-  public:
-    SetupBusyScope() : saved_(gBusy) { gBusy = true; }
-    ~SetupBusyScope() { gBusy = saved_; }
-    SetupBusyScope(const SetupBusyScope&) = delete;
-    SetupBusyScope& operator=(const SetupBusyScope&) = delete;
-
-  private:
-    bool saved_;
-};
+// The busy guard of the pages.
+using SetupBusyScope = ScopedBusy;
 
 // The N controls of a control array built in place, element i from make(i) (each control registers itself
 // with its frame, so it must be made where it lives).
