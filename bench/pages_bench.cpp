@@ -323,7 +323,6 @@ int main(int argc, char** argv) {
     {
         MainWindow window(MainWindow::Services{store, ui, settings.path().toStdString()},
                           &pages::MakePageSet);
-        gMainForm = &window;
         window.FormLoad();
         window.show();
         Settle();
@@ -397,7 +396,6 @@ int main(int argc, char** argv) {
                 std::printf("boxes shown during the run: %zu, the first: %s\n", prompter.boxes.size(),
                             prompter.boxes.front().text.c_str());
         }
-        gMainForm = nullptr;
     }
     InstallPrompter(nullptr);
     return rc;

@@ -108,54 +108,6 @@ void PageSet::ShowSetupPanel(const std::string& key) {
     }
 }
 
-void PageSet::ShowProgramRootPanel() {
-    channelList.ShowProgramRootPanel();
-}
-
-void PageSet::ShowDscRootPanel() {
-    channelList.ShowDscRootPanel();
-}
-
-void PageSet::ShowChannelList(const std::string& key) {
-    channelList.ShowChannelList(key);
-}
-
-void PageSet::ShowExpChannelList(bool isLmr) {
-    channelList.ShowExpChannelList(isLmr);
-}
-
-void PageSet::DispP_CH(ChannelRec& rec) {
-    channel.DispP_CH(rec);
-}
-
-void PageSet::DispExpChannelChild(const std::string& key, bool isLmr) {
-    channel.DispExpChannelChild(key, isLmr);
-}
-
-void PageSet::ShowIdList(const std::string& key) {
-    idPages.ShowIdList(key);
-}
-
-void PageSet::ShowMemoryIdEntry(const std::string& key) {
-    idPages.ShowMemoryIdEntry(key);
-}
-
-void PageSet::ShowGroupIdEntry(const std::string& key) {
-    idPages.ShowGroupIdEntry(key);
-}
-
-void PageSet::ShowExpandCode() {
-    expansion.ShowExpandCode();
-}
-
-void PageSet::ShowDscTab(bool visible) {
-    dsc.ShowDscTab(visible);
-}
-
-void PageSet::HideAtisTab() {
-    atis.HideAtisTab();
-}
-
 bool PageSet::ValidateActiveControl() {
     bool ok = true;
     if (host_.IsPanelEnabled(Panel::Usable)) {

@@ -58,24 +58,10 @@ class PageSet {
     void SizePictUsable(int width, int height);
     void SizePictCommon(int width, int height);
 
-    // The page procedures of the tree's nodes.
+    // The page procedures of the tree's nodes that belong to no one page; the others are the pages' own
+    // (channelList.ShowChannelList, channel.DispP_CH, idPages.ShowIdList, ...).
     void ShowGeneralPanel();
     void ShowSetupPanel(const std::string& key);  // "Usable", "Common", "DSC", "ATIS" (any case)
-    void ShowProgramRootPanel();
-    void ShowDscRootPanel();
-    void ShowChannelList(const std::string& key);  // "PU", "PI", "PC", "PW"
-    void ShowExpChannelList(bool isLmr);
-    void DispP_CH(ChannelRec& rec);
-    void DispExpChannelChild(const std::string& key, bool isLmr);
-    void ShowIdList(const std::string& key);  // "SM", "SG"
-    void ShowMemoryIdEntry(const std::string& key);
-    void ShowGroupIdEntry(const std::string& key);
-    // The band-expansion frame from the image; after every page shown and every tree rebuild.
-    void ShowExpandCode();
-
-    // The tab strips of the DSC and ATIS pages, hidden whenever the window disables its panels.
-    void ShowDscTab(bool visible);
-    void HideAtisTab();
 
     // The check of the focused field of the shown page, before every command: the page that is enabled
     // decides, the Available CH Group page first, then the directory entry, the DSC page's first tab, the

@@ -15,7 +15,7 @@ constexpr int kPauseMs = 500;
 void MainWindow::InitNewData(bool rebuildDestinations) {
     gBusy = true;
     BuildNewData(gData, gModelType, gBandExpCodes, TheClock().Today());
-    pages_->ShowExpandCode();
+    pages_->expansion.ShowExpandCode();
     pages_->InitControls();
     InitPanelBorders();
     DisableAllPanels();

@@ -166,17 +166,16 @@ void MainWindow::ForEachPageControl(const std::function<void(pages::Control&)>& 
     for (const pages::Frame* root : pageRoots_) VisitControls(*root, visit);
 }
 
-QWidget* MainWindow::WidgetOf(const pages::Control& c) const {
+QWidget* MainWindow::WidgetOf(const pages::Control& c) {
     for (const auto& b : bindings_) {
         if (QWidget* w = b->WidgetOf(c)) return w;
     }
-    // A control of a page whose widgets are not made yet: they are made now.
     const pages::Control* top = &c;
     while (top->Parent()) top = top->Parent();
     const auto pending = std::find_if(pendingWidgets_.begin(), pendingWidgets_.end(),
                                       [top](const PendingWidgets& p) { return p.root == top; });
     if (pending == pendingWidgets_.end()) return nullptr;
-    const_cast<MainWindow*>(this)->MakePanelWidgets(pending->panel);
+    MakePanelWidgets(pending->panel);
     for (const auto& b : bindings_) {
         if (QWidget* w = b->WidgetOf(c)) return w;
     }

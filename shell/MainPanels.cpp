@@ -110,12 +110,12 @@ QFrame* MainWindow::PanelOf(pages::Panel p) const {
 }
 
 void MainWindow::ShowDscTab(bool visible) {
-    if (pages_) pages_->ShowDscTab(visible);
+    if (pages_) pages_->dsc.ShowDscTab(visible);
     FollowPages();
 }
 
-void MainWindow::HideAtisTab(bool) {
-    if (pages_) pages_->HideAtisTab();
+void MainWindow::HideAtisTab() {
+    if (pages_) pages_->atis.HideAtisTab();
     FollowPages();
 }
 

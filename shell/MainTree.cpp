@@ -112,7 +112,7 @@ void MainWindow::RefreshTree() {
     if (deferTreeRefresh_) return;
     BuildTree();
     UpdateGroupNodeText();
-    pages_->ShowExpandCode();
+    pages_->expansion.ShowExpandCode();
 }
 
 void MainWindow::SelectNodeQuietly(QTreeWidgetItem* node) {
@@ -184,16 +184,16 @@ void MainWindow::RunPageProcedure(const PageCall& call) {
             pages_->ShowGeneralPanel();
             break;
         case PageProc::ProgramRoot:
-            pages_->ShowProgramRootPanel();
+            pages_->channelList.ShowProgramRootPanel();
             break;
         case PageProc::ExpList:
-            pages_->ShowExpChannelList(call.isLmr);
+            pages_->channelList.ShowExpChannelList(call.isLmr);
             break;
         case PageProc::Setup:
             pages_->ShowSetupPanel(call.key);
             break;
         case PageProc::ChannelList:
-            pages_->ShowChannelList(call.key);
+            pages_->channelList.ShowChannelList(call.key);
             break;
         case PageProc::MarineChannel: {
             std::vector<ChannelRec>& table = call.table == MarineTable::Usa    ? gChUsa
@@ -201,23 +201,23 @@ void MainWindow::RunPageProcedure(const PageCall& call) {
                                                                                : gChCan;
             // A number outside the table skips the page; the hint and the flag are still handled.
             if (call.record >= 0 && call.record < static_cast<long>(table.size()))
-                pages_->DispP_CH(table[call.record]);
+                pages_->channel.DispP_CH(table[call.record]);
             break;
         }
         case PageProc::ExpChannel:
-            pages_->DispExpChannelChild(call.key, call.isLmr);
+            pages_->channel.DispExpChannelChild(call.key, call.isLmr);
             break;
         case PageProc::DscRoot:
-            pages_->ShowDscRootPanel();
+            pages_->channelList.ShowDscRootPanel();
             break;
         case PageProc::IdList:
-            pages_->ShowIdList(call.key);
+            pages_->idPages.ShowIdList(call.key);
             break;
         case PageProc::MemoryIdEntry:
-            pages_->ShowMemoryIdEntry(call.key);
+            pages_->idPages.ShowMemoryIdEntry(call.key);
             break;
         case PageProc::GroupIdEntry:
-            pages_->ShowGroupIdEntry(call.key);
+            pages_->idPages.ShowGroupIdEntry(call.key);
             break;
     }
 }
@@ -238,7 +238,7 @@ void MainWindow::ShowNodePanel(QTreeWidgetItem* node) {
     } catch (...) {
     }
     FollowPages();
-    pages_->ShowExpandCode();
+    pages_->expansion.ShowExpandCode();
     SetStatusText(1, kTreeHint);
     mDataChanged = kept;
 }

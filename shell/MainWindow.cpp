@@ -33,8 +33,6 @@
 #define KM_HAVE_SERIAL_PORT_MENU 1
 #endif
 
-MainWindow* gMainForm = nullptr;
-
 namespace {
 
 constexpr const char* kProductCode = "KM704";
@@ -55,7 +53,6 @@ MainWindow::MainWindow(Services services, PagesFactory pagesFactory,
                                                SelectTreeNode("General");
                                            }}) {
     setObjectName("frmMain");
-    gMainForm = this;
     SetDialogParent(this);
     CreateMenus();
     CreateToolBar();
@@ -95,7 +92,6 @@ MainWindow::~MainWindow() {
     grid1Model_.reset();
     grid2Model_.reset();
     SetHourglass(false);
-    if (gMainForm == this) gMainForm = nullptr;
 }
 
 void MainWindow::ConnectSignals() {

@@ -131,7 +131,7 @@ class MainWindow : public QMainWindow {
     void DisableAllPanels();
     void InitPanelBorders();
     void ShowDscTab(bool visible);
-    void HideAtisTab(bool flag = false);
+    void HideAtisTab();
     // A panel's own enabled flag, whatever its window's state.
     bool IsPanelEnabled(const QWidget* panel) const;
     std::vector<QWidget*> PagePanels() const;
@@ -139,8 +139,9 @@ class MainWindow : public QMainWindow {
     // or the window is idle after its first frame, whichever comes first: they are not in that frame.
     void MakePanelWidgets(const QWidget* panel);
     QFrame* PanelOf(pages::Panel p) const;
-    // The widget that shows a page control; nullptr for a control no panel shows.
-    QWidget* WidgetOf(const pages::Control& c) const;
+    // The widget that shows a page control; nullptr for a control no panel shows. When the widgets of
+    // its panel are not made yet, they are made first.
+    QWidget* WidgetOf(const pages::Control& c);
     pages::Control* ControlOf(const QObject* widget) const;
     // The window's own widgets on the pages (the DSC and ATIS tab strips, the directory grid's help topic)
     // show the state their pages keep.
@@ -334,5 +335,3 @@ class MainWindow : public QMainWindow {
     bool portMenuQueued_ = false;
 };
 
-// The one main window of the run.
-extern MainWindow* gMainForm;

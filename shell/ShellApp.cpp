@@ -68,13 +68,11 @@ int RunMain(int argc, char** argv, const StartupOptions& options) {
     {
         MainWindow window(MainWindow::Services{store, ui, programFolder}, &pages::MakePageSet,
                           std::make_unique<ShellReports>());
-        gMainForm = &window;
         window.FormLoad();
         window.show();
         if (options.onShown) QTimer::singleShot(0, &window, [&] { options.onShown(window); });
         rc = QApplication::exec();
     }
-    gMainForm = nullptr;
     SetTransferHelpHook({});
     InstallHelpService(nullptr);
     InstallFileDialogs(nullptr);

@@ -98,16 +98,16 @@ TEST_F(PageSetTest, EachProcedureShowsItsPage) {
         {[](PageSet& p) { p.ShowSetupPanel("Common"); }, Panel::Common},
         {[](PageSet& p) { p.ShowSetupPanel("DSC"); }, Panel::DSC},
         {[](PageSet& p) { p.ShowSetupPanel("atis"); }, Panel::ATIS},
-        {[](PageSet& p) { p.ShowProgramRootPanel(); }, Panel::Grey},
-        {[](PageSet& p) { p.ShowDscRootPanel(); }, Panel::Grey},
-        {[](PageSet& p) { p.ShowChannelList("PU"); }, Panel::B},
-        {[](PageSet& p) { p.ShowChannelList("pw"); }, Panel::D},
-        {[](PageSet& p) { p.ShowExpChannelList(true); }, Panel::B},
-        {[](PageSet& p) { p.DispP_CH(gChUsa[32]); }, Panel::C},
-        {[](PageSet& p) { p.DispExpChannelChild("E 3", false); }, Panel::C},
-        {[](PageSet& p) { p.ShowIdList("SM"); }, Panel::E},
-        {[](PageSet& p) { p.ShowMemoryIdEntry("SM 1"); }, Panel::G},
-        {[](PageSet& p) { p.ShowGroupIdEntry("SG 1"); }, Panel::G},
+        {[](PageSet& p) { p.channelList.ShowProgramRootPanel(); }, Panel::Grey},
+        {[](PageSet& p) { p.channelList.ShowDscRootPanel(); }, Panel::Grey},
+        {[](PageSet& p) { p.channelList.ShowChannelList("PU"); }, Panel::B},
+        {[](PageSet& p) { p.channelList.ShowChannelList("pw"); }, Panel::D},
+        {[](PageSet& p) { p.channelList.ShowExpChannelList(true); }, Panel::B},
+        {[](PageSet& p) { p.channel.DispP_CH(gChUsa[32]); }, Panel::C},
+        {[](PageSet& p) { p.channel.DispExpChannelChild("E 3", false); }, Panel::C},
+        {[](PageSet& p) { p.idPages.ShowIdList("SM"); }, Panel::E},
+        {[](PageSet& p) { p.idPages.ShowMemoryIdEntry("SM 1"); }, Panel::G},
+        {[](PageSet& p) { p.idPages.ShowGroupIdEntry("SG 1"); }, Panel::G},
     };
     for (const Case& c : cases) {
         host.enabled = {{Panel::General, true}, {Panel::C, true}};
@@ -131,7 +131,7 @@ void ShowLmrChannel(PageSet& p, FakePageHost& host) {
     gChExp[1].Rxfreq = 150;
     gChExp[1].CHDisplayL = "01";
     host.selectedKey = "L 1";
-    p.DispExpChannelChild("L 1", true);
+    p.channel.DispExpChannelChild("L 1", true);
 }
 
 TEST_F(PageSetTest, TheShownPageDecidesWhatIsChecked) {
@@ -153,7 +153,7 @@ TEST_F(PageSetTest, TheShownPageDecidesWhatIsChecked) {
          [this](PageSet& s) -> TextBox& {
              gMemoryId[1].Mmsid = "1234567890";  // entry 1, in use
              host.selectedKey = "SM 1";
-             s.ShowMemoryIdEntry("SM 1");
+             s.idPages.ShowMemoryIdEntry("SM 1");
              return s.idPages.txtGMMSI;
          },
          "12345", "Individual Directory MMSI"},
@@ -219,7 +219,7 @@ TEST_F(PageSetTest, AnIncompleteLmrChannelIsRefusedAfterItsFieldsMessage) {
     PageSet& p = *pages;
     ShowLmrChannel(p, host);
     gChExp[1].CHDisplayL = "";
-    p.DispExpChannelChild("L 1", true);
+    p.channel.DispExpChannelChild("L 1", true);
     Type(p.channel.txtCRF, "1");
     EXPECT_FALSE(p.ValidateActiveControl());
     ASSERT_EQ(prompter.boxes.size(), size_t(2));

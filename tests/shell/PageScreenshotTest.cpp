@@ -49,10 +49,10 @@ class PageScreenshotTest : public QObject {
             {"usable", Node("Usable"), &MainWindow::pictUsable},
             {"common", Node("Common"), &MainWindow::pictCommon},
             {"atis", Setup("ATIS"), &MainWindow::pictATIS},
-            {"id-list-sm", [](MainWindow& w) { w.Pages().ShowIdList("SM"); }, &MainWindow::pictE},
-            {"id-list-sg", [](MainWindow& w) { w.Pages().ShowIdList("SG"); }, &MainWindow::pictE},
-            {"id-entry-sm", [](MainWindow& w) { w.Pages().ShowMemoryIdEntry("SM 1"); }, &MainWindow::pictG},
-            {"id-entry-sg", [](MainWindow& w) { w.Pages().ShowGroupIdEntry("SG 1"); }, &MainWindow::pictG},
+            {"id-list-sm", [](MainWindow& w) { w.Pages().idPages.ShowIdList("SM"); }, &MainWindow::pictE},
+            {"id-list-sg", [](MainWindow& w) { w.Pages().idPages.ShowIdList("SG"); }, &MainWindow::pictE},
+            {"id-entry-sm", [](MainWindow& w) { w.Pages().idPages.ShowMemoryIdEntry("SM 1"); }, &MainWindow::pictG},
+            {"id-entry-sg", [](MainWindow& w) { w.Pages().idPages.ShowGroupIdEntry("SG 1"); }, &MainWindow::pictG},
         };
     }
 

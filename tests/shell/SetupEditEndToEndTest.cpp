@@ -250,9 +250,9 @@ class SetupEditEndToEndTest : public QObject {
             const bool group = e.key[1] == 'G';
             QVERIFY(ShowPage(w, [&e, group](pages::PageSet& ps) {
                 if (group) {
-                    ps.ShowGroupIdEntry(e.key);
+                    ps.idPages.ShowGroupIdEntry(e.key);
                 } else {
-                    ps.ShowMemoryIdEntry(e.key);
+                    ps.idPages.ShowMemoryIdEntry(e.key);
                 }
             }));
             QCOMPARE(EnabledPanel(w), w.pictG);
@@ -293,7 +293,7 @@ class SetupEditEndToEndTest : public QObject {
                 radioKeeps));
         }
         // Entry 1 deleted: No keeps it, Yes deletes it and entry 2 moves up.
-        QVERIFY(ShowPage(w, [](pages::PageSet& ps) { ps.ShowMemoryIdEntry("SM 1"); }));
+        QVERIFY(ShowPage(w, [](pages::PageSet& ps) { ps.idPages.ShowMemoryIdEntry("SM 1"); }));
         auto* del = s.Widget<QCheckBox>(p.chkGDelete);
         QVERIFY(del && del->isEnabled() && !del->isChecked());
         const size_t shown = boxes.seen.size();

@@ -145,13 +145,13 @@ class SetupPagesTest : public QObject {
         MainWindow& w = h.Start(0);
         gMemoryId[1].Mmsid = "1234567890";  // entry 1
         gMemoryId[1].TagName = "HARBOUR";
-        w.Pages().ShowIdList("SM");
+        w.Pages().idPages.ShowIdList("SM");
         QCOMPARE(EnabledPanel(w), w.pictE);
         QApplication::processEvents();
         QCOMPARE(w.MSFlexGrid2->model()->rowCount(), h.Pages().idPages.MSFlexGrid2.Rows());
         QCOMPARE(w.MSFlexGrid2->model()->index(1, 1).data().toString(), QString("HARBOUR"));
         QCOMPARE(HelpContextId(w.MSFlexGrid2), 2300);
-        w.Pages().ShowIdList("SG");
+        w.Pages().idPages.ShowIdList("SG");
         QCOMPARE(HelpContextId(w.MSFlexGrid2), 2301);
         w.MSFlexGrid2->setFocus();
         QCOMPARE(w.StatusText(1), QString(kGridHint));
