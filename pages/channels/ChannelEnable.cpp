@@ -40,6 +40,13 @@ std::string MarineNodeText(const ChannelRec& rec) {
     return "CH" + gChannelPlan[rec.Position].Label + EnableMark(rec.Enable);
 }
 
+// Whether the record is on as the data keep it: a marine channel by its flag, an LMR/EXP channel only while
+// the list it belongs to is usable (a record of a list that is not usable is saved and sent as off).
+bool IsKeptOn(const ChannelRec& rec, KeyKind kind) {
+    if (kind == KeyKind::Marine) return rec.Enable;
+    return rec.Enable && (rec.LmrExp ? gSetup.UsableGroup[3].Usable : gSetup.ExpGroup.Usable);
+}
+
 }  // namespace
 
 bool ChannelPage::IsLastEnabledChannel() const {
@@ -72,24 +79,29 @@ bool ChannelPage::IsLastEnabledChannel() const {
     return true;
 }
 
-void ChannelPage::RefuseClear(CheckBox& box) {
+bool ChannelPage::RefuseClear(CheckBox& box) {
     {
         ScopedBusy busy;
         box.SetValue(1);
         chkCEnable.SetValue(1);
     }
-    // The page is shown again from the record, which keeps its state, its list and its groups.
+    // From the tree, as a display's last step, or without a record, the ticked path only lets the page
+    // follow the box.
     const std::string key = host_.SelectedKey();
-    const bool showAgain = !host_.TreeHasFocus() && !inDisplayFinalStep_;
-    if (showAgain && KindOfKey(key) == KeyKind::Marine && CurrentRecord()) {
-        DispP_CH(*CurrentRecord());
-    } else if (showAgain && CurrentExpRecord()) {
-        DispExpChannelChild(key, KindOfKey(key) == KeyKind::Lmr);
+    const KeyKind kind = KindOfKey(key);
+    ChannelRec* rec = CurrentRecord();
+    if (host_.TreeHasFocus() || inDisplayFinalStep_ || !rec) return false;
+    // A record that is off but shown ticked (its table has no channel on, or an EXP record shows as in use
+    // on its LMR page through its groups) is switched on by the ticked path, so that the page and the data
+    // agree.
+    if (!IsKeptOn(*rec, kind)) return false;
+    // A record that is on keeps its state, its list and its groups; the page is shown again from it.
+    if (kind == KeyKind::Marine) {
+        DispP_CH(*rec);
     } else {
-        // From the tree or a display's last step, or without a record: the page only follows the box.
-        EnableChannelFields(true);
-        chkCTXEnable_Click();
+        DispExpChannelChild(key, kind == KeyKind::Lmr);
     }
+    return true;
 }
 
 void ChannelPage::chkCEnable_Click() {
@@ -99,10 +111,13 @@ void ChannelPage::chkCEnable_Click() {
         // Switching off keeps the record's groups.
         if (const ChannelRec* exp = CurrentExpRecord()) groupFlags = exp->Group;
         if (IsLastEnabledChannel()) {
-            RefuseClear(chkCEnable);
-            chkCEnable.SetFocus();
-            host_.DataChanged() = true;
-            return;
+            if (RefuseClear(chkCEnable)) {
+                chkCEnable.SetFocus();
+                host_.DataChanged() = true;
+                return;
+            }
+            // Ticked again: switching on through CH Enable leaves every group.
+            groupFlags = {};
         }
     }
     SetChannelEnable(chkCEnable.Ticked(), groupFlags);
@@ -119,10 +134,13 @@ void ChannelPage::chkCGroup_Click(int index) {
         any = any || groupFlags[k];
     }
     if (!any && IsLastEnabledChannel()) {
-        RefuseClear(chkCGroup[index]);
-        chkCGroup[index].SetFocus();
-        host_.DataChanged() = true;
-        return;
+        if (RefuseClear(chkCGroup[index])) {
+            chkCGroup[index].SetFocus();
+            host_.DataChanged() = true;
+            return;
+        }
+        // Ticked again: the record is on in the group of this box alone.
+        groupFlags[index] = any = true;
     }
     {
         ScopedBusy busy;

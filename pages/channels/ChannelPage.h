@@ -153,8 +153,9 @@ class ChannelPage {
     void EnableChannelFields(bool enabled);
     // Whether the current record is the last channel of its table that is on (a clear is then refused).
     bool IsLastEnabledChannel() const;
-    // A refused clear: box (and CH Enable) ticked again, the page shown again from the unchanged record.
-    void RefuseClear(CheckBox& box);
+    // A refused clear: box (and CH Enable) ticked again. For a record that is on, the page is shown again
+    // from the unchanged record and true returned; false when the handler must go on as for a ticked box.
+    bool RefuseClear(CheckBox& box);
     void FrequencyLostFocus(TextBox& box, bool isTx);
     void FrequencyValidate(TextBox& box, bool isTx, bool& cancel);
     void NarrowbandFollowUp();

@@ -34,13 +34,13 @@ void ChannelPage::cmbCTCSS_Click(int index) {
 void ChannelPage::cmbDCS_Click(int index) {
     if (gBusy || !PageEnabled() || index < 0 || index > 1) return;
     if (ChannelRec* rec = CurrentExpRecord()) {
-        if (cmbDCS[index].ListIndex() >= 0) {
-            int16_t& code = index == 0 ? rec->TxDCS : rec->RxDCS;
-            code = static_cast<int16_t>(cmbDCS[index].SelectedData());
-            if (code != 0) {
-                (index == 0 ? rec->TxCTCSS : rec->RxCTCSS) = 0;
-                cmbCTCSS[index].SetListIndex(0);
-            }
+        int16_t& code = index == 0 ? rec->TxDCS : rec->RxDCS;
+        if (cmbDCS[index].ListIndex() >= 0) code = static_cast<int16_t>(cmbDCS[index].SelectedData());
+        // The record's code decides, also where the page has no tone lists to show it (a record from an
+        // image or a file may hold a code and a tone).
+        if (code != 0) {
+            (index == 0 ? rec->TxCTCSS : rec->RxCTCSS) = 0;
+            cmbCTCSS[index].SetListIndex(0);
         }
         if (index == 1) {
             // COMP only means something for a receive code; the stored RxComp is kept either way.

@@ -245,6 +245,93 @@ class ChannelPagesTest : public QObject {
         QCOMPARE(EnabledPanel(w), w.pictCommon);
     }
 
+    // Model index 4's new data hold the LMR/EXP channels as EXP records in every group and off; on an LMR
+    // page they show CH Enable ticked. A click on it switches the channel on, and the edits survive Save
+    // and Open.
+    void anLmrChannelOfNewDataIsSwitchedOnByItsTickedBox() {
+        ShellHarness h;
+        MainWindow& w = h.Start(4);
+        pages::ChannelPage& p = h.Pages().channel;
+        ClickTreeNode(w, "Usable");
+        QCOMPARE(EnabledPanel(w), w.pictUsable);
+        auto* lmr = h.Widget<QCheckBox>(h.Pages().usable.chkUsable[3]);
+        QCOMPARE(lmr->text(), QString("LMR CH"));
+        QVERIFY(!lmr->isChecked());
+        Click(lmr);
+        QVERIFY(gSetup.UsableGroup[3].Usable);
+
+        ClickTreeNode(w, "L 1");
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 1"));
+        ChannelRec& rec = gChExp[1];
+        QVERIFY(!rec.Enable && !rec.LmrExp);
+        auto* enable = h.Widget<QCheckBox>(p.chkCEnable);
+        QVERIFY(enable->isChecked());
+        QCOMPARE(w.FindNode("L 1")->text(0), QString("LMR1"));
+        const std::pair<pages::TextBox*, QString> typed[] = {
+            {&p.txtCN[0], "12"}, {&p.txtCRF, "150.5000"}, {&p.txtCTF, "151.2500"}};
+        for (const auto& [box, text] : typed) {
+            auto* edit = h.Widget<QLineEdit>(*box);
+            TypeOver(edit, text);
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        QCOMPARE(rec.Rxfreq, 150.5);
+        w.mDataChanged = false;
+
+        Click(enable);
+        QVERIFY(enable->isChecked());
+        QVERIFY(rec.Enable && rec.LmrExp);
+        QCOMPARE(rec.Group, (std::array<bool, 3>{}));
+        QCOMPARE(w.FindNode("L 1")->text(0), QString("LMR1[Enable]"));
+        QVERIFY(w.mDataChanged);
+        QVERIFY(h.Widget(p.txtCRF)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), enable);
+
+        // Saved, new data, opened again: the channel is on in a usable LMR list with its edits.
+        const fs::path saved = h.Folder() / "lmr.dat";
+        h.dialogs.saveAnswers.push_back(saved.string());
+        QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+        QVERIFY(fs::exists(saved));
+        QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+        QTRY_VERIFY(!w.Timer1.isActive() && !gChExp[1].Enable);
+        h.dialogs.openAnswers.push_back(saved.string());
+        QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_O);
+        QVERIFY(gSetup.UsableGroup[3].Usable);
+        QVERIFY(gChExp[1].Enable && gChExp[1].LmrExp);
+        QCOMPARE(gChExp[1].Rxfreq, 150.5);
+        QCOMPARE(gChExp[1].Txfreq, 151.25);
+        QCOMPARE(w.FindNode("L 1")->text(0), QString("LMR1[Enable]"));
+    }
+
+    // A marine table with no channel on shows CH Enable ticked on each of its channels; a click on it
+    // switches the channel on.
+    void aMarineChannelOfATableWithNoneOnIsSwitchedOnByItsTickedBox() {
+        ShellHarness h;
+        MainWindow& w = h.Start(5);
+        pages::ChannelPage& p = h.Pages().channel;
+        for (ChannelRec& rec : gChUsa) rec.Enable = false;
+        w.RefreshTree();
+        ClickTreeNode(w, "PU 44");
+        QCOMPARE(EnabledPanel(w), w.pictC);
+        auto* enable = h.Widget<QCheckBox>(p.chkCEnable);
+        QVERIFY(enable->isChecked() && h.Widget(p.chkCScan)->isEnabled());
+        QVERIFY(!gChUsa[44].Enable);
+        QCOMPARE(w.FindNode("PU 44")->text(0), QString("CH22"));
+        QVERIFY(!w.mDataChanged);
+
+        Click(enable);
+        QVERIFY(enable->isChecked());
+        QVERIFY(gChUsa[44].Enable);
+        QCOMPARE(w.FindNode("PU 44")->text(0), QString("CH22[Enable]"));
+        QVERIFY(w.mDataChanged);
+        // Now on and the last one, it cannot be switched off.
+        Click(enable);
+        QVERIFY(enable->isChecked() && gChUsa[44].Enable);
+        QCOMPARE(w.FindNode("PU 44")->text(0), QString("CH22[Enable]"));
+    }
+
     void weatherChannels() {
         ShellHarness h;
         MainWindow& w = h.Start(5);

@@ -240,12 +240,12 @@ TEST_F(EnableRule, OtherModelsMarkOnlyTheEditedList) {
     }
 }
 
-TEST_F(EnableRule, RefusedClearLeavesTheListAndGroupsOfTheRecord) {
-    // Model 4: an EXP-owned record shows as in use on its LMR page through its groups. Refusing to
-    // switch it off there must not move it into the LMR list nor drop its groups.
+TEST_F(EnableRule, RefusedClearOfARecordThatIsOnLeavesItAsItIs) {
+    // Model 4: an LMR record that is on, with groups it may carry from a file. Refusing to switch it
+    // off must keep its list and its groups.
     StartLists(4, true, true);
     ChannelPage& p = *page;
-    gChExp[9].LmrExp = false;
+    OnInLmr(9);
     gChExp[9].Group = {false, true, true};
     ShowExp(9, true);
     ASSERT_EQ(p.chkCEnable.Value(), 1);
@@ -255,8 +255,10 @@ TEST_F(EnableRule, RefusedClearLeavesTheListAndGroupsOfTheRecord) {
     EXPECT_EQ(gChExp[9], before);
     EXPECT_TRUE(p.txtCRF.Enabled());
     EXPECT_TRUE(host.focus.Has(p.chkCEnable));
+    EXPECT_TRUE(host.dataChanged);
 
-    // The same on its EXP page, clearing one group after the other.
+    // The same on the EXP page of an EXP record, clearing one group after the other.
+    OnInExp(9, {false, true, true});
     ShowExp(9, false);
     Click(p.chkCGroup[1]);
     EXPECT_EQ(gChExp[9].Group, (std::array<bool, 3>{false, false, true}));
@@ -264,7 +266,97 @@ TEST_F(EnableRule, RefusedClearLeavesTheListAndGroupsOfTheRecord) {
     Click(p.chkCGroup[2]);
     EXPECT_EQ(p.chkCGroup[2].Value(), 1);
     EXPECT_EQ(gChExp[9], single);
+    EXPECT_TRUE(host.focus.Has(p.chkCGroup[2]));
     EXPECT_FALSE(gBusy);
+}
+
+// A record that is off but shown ticked (an EXP record on its LMR page through its groups, a record on
+// in a list that is not usable, a marine table with no channel on): the refused clear switches it on
+// where it is shown, as a tick of the box does.
+TEST_F(EnableRule, RefusedClearSwitchesOnARecordThatIsOff) {
+    struct Case {
+        const char* name;
+        int model;
+        bool lmrUsable, expUsable;
+        bool lmrPage;  // else the EXP page, where the only ticked group box is cleared
+        bool lmrExp, enable;
+        std::array<bool, 3> groups;
+        const char* wantNode;
+    };
+    constexpr std::array<bool, 3> kAll{true, true, true}, kIntl{false, true, false}, kCan{false, false, true};
+    const Case cases[] = {
+        // New data: EXP records in every group, off, shown ticked in the LMR list (EXP on model index 0).
+        {"model 4 new data", 4, true, false, true, false, false, kAll, "LMR9[Enable]"},
+        {"model 2 new data", 2, true, false, true, false, false, kAll, "LMR9[Enable]"},
+        {"model 6 new data", 6, true, false, true, false, false, kAll, "LMR9[Enable]"},
+        {"model 0 new data", 0, true, false, true, false, false, kAll, "EXP9[Enable]"},
+        {"EXP record of a list that is not usable", 4, true, false, true, false, true, kIntl, "LMR9[Enable]"},
+        {"LMR record with a group, off", 4, true, true, false, true, false, kIntl, "EXP9[Enable]"},
+        {"EXP record in a group, off", 0, false, true, false, false, false, kCan, "EXP9[Enable]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLists(c.model, c.lmrUsable, c.expUsable);
+        ChannelPage& p = *page;
+        ChannelRec& rec = gChExp[9];
+        rec.LmrExp = c.lmrExp;
+        rec.Enable = c.enable;
+        rec.Group = c.groups;
+        ShowExp(9, c.lmrPage);
+        const int group = c.groups[0] ? 0 : c.groups[1] ? 1 : 2;
+        CheckBox& box = c.lmrPage ? p.chkCEnable : p.chkCGroup[group];
+        // Switched on by CH Enable the record leaves every group; by a group box it keeps that one.
+        const std::array<bool, 3> wantGroups = c.lmrPage ? std::array<bool, 3>{} : c.groups;
+        ASSERT_EQ(box.Value(), 1);
+        host.dataChanged = false;
+        host.selectedNodeText.clear();
+        Click(box);
+        EXPECT_EQ(box.Value(), 1);
+        EXPECT_TRUE(rec.Enable);
+        EXPECT_EQ(rec.LmrExp, c.lmrPage);
+        EXPECT_EQ(rec.Group, wantGroups);
+        EXPECT_EQ(host.selectedNodeText, c.wantNode);
+        EXPECT_TRUE(p.txtCRF.Enabled());
+        EXPECT_TRUE(host.focus.Has(box));
+        EXPECT_TRUE(host.dataChanged);
+        EXPECT_FALSE(gBusy);
+        // Now on where it is shown, the next clear is refused and keeps it so.
+        const ChannelRec on = rec;
+        Click(box);
+        EXPECT_EQ(rec, on);
+    }
+}
+
+TEST_F(EnableRule, RefusedClearSwitchesOnAMarineChannelOfATableWithNoneOn) {
+    StartModel(0);
+    ChannelPage& p = *page;
+    EnableOnly(gChUsa, {});
+    ShowMarine("PU", kSlot16);
+    // Shown ticked and usable while the record stays off.
+    ASSERT_EQ(p.chkCEnable.Value(), 1);
+    ASSERT_TRUE(p.txtCTag.Enabled());
+    ASSERT_FALSE(gChUsa[kSlot16].Enable);
+    ASSERT_EQ(host.selectedNodeText, "");
+    gChUsa[kSlot16].Group = {true, false, false};
+    Click(p.chkCEnable);
+    EXPECT_EQ(p.chkCEnable.Value(), 1);
+    EXPECT_TRUE(gChUsa[kSlot16].Enable);
+    EXPECT_EQ(gChUsa[kSlot16].Group, (std::array<bool, 3>{}));
+    EXPECT_EQ(host.selectedNodeText, "CH16[Enable]");
+    EXPECT_TRUE(host.focus.Has(p.chkCEnable));
+    EXPECT_TRUE(host.dataChanged);
+
+    // From the tree nothing is stored: the page only follows the box.
+    EnableOnly(gChUsa, {});
+    ShowMarine("PU", 2);
+    host.selectedNodeText.clear();
+    host.treeHasFocus = true;
+    p.chkCEnable.SetValue(0);
+    host.treeHasFocus = false;
+    EXPECT_EQ(p.chkCEnable.Value(), 1);
+    EXPECT_FALSE(gChUsa[2].Enable);
+    EXPECT_TRUE(p.txtCTag.Enabled());
+    EXPECT_EQ(host.selectedNodeText, "");
 }
 
 TEST_F(EnableRule, LmrNodeIndexesFollowTheUsableMarineGroups) {

@@ -86,18 +86,19 @@ TEST_P(ExpDisplayEveryModel, ValuesOutsideTheirListsShowNoSelectionAndStay) {
     rec.RxCTCSS = -2;
     rec.TxDCS = 209;
     rec.RxDCS = -7;
-    const ChannelRec before = rec;
+    ChannelRec want = rec;
+    // A receive code that is not 0, even one outside the list, still rules out the receive tone.
+    want.RxCTCSS = 0;
 
     Show(3, true);
 
-    EXPECT_EQ(gChExp[3], before);
+    EXPECT_EQ(gChExp[3], want);
     EXPECT_EQ(page->cmbScramble.ListIndex(), -1);
     if (HasToneBlock(model)) {
-        for (int d = 0; d < 2; ++d) {
-            EXPECT_EQ(page->cmbCTCSS[d].ListIndex(), -1) << d;
-            EXPECT_EQ(page->cmbDCS[d].ListIndex(), -1) << d;
-        }
+        for (int d = 0; d < 2; ++d) EXPECT_EQ(page->cmbDCS[d].ListIndex(), -1) << d;
+        EXPECT_EQ(page->cmbCTCSS[0].ListIndex(), -1);
     }
+    EXPECT_EQ(page->cmbCTCSS[1].ListIndex(), 0);
     EXPECT_TRUE(host.IsPanelEnabled(Panel::C)) << "the page is still shown";
     EXPECT_FALSE(gBusy);
 }

@@ -119,6 +119,35 @@ TEST_P(Tones, GuardsStopEveryHandler) {
 
 INSTANTIATE_TEST_SUITE_P(ToneBlockModels, Tones, ::testing::Values(2, 4, 5, 6));
 
+// A record that holds both a receive code and a receive tone (an image or a file may hold them) loses the
+// tone when it is shown, on every model: the record's code decides, whether or not the page shows the tone
+// lists.
+class LoadedTones : public ExpPageFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoadedTones, ShowingAChannelWithCodeAndToneKeepsTheCode) {
+    const int model = GetParam();
+    StartModel(model);
+    ChannelRec& rec = LmrRecord(10, 150.5, 140.0);
+    rec.RxDCS = 30;
+    rec.RxCTCSS = 9;
+    rec.TxDCS = 40;
+    rec.TxCTCSS = 7;
+    Show(10, model != 1);  // model index 1 has the EXP list alone
+    EXPECT_EQ(rec.RxDCS, 30);
+    EXPECT_EQ(rec.RxCTCSS, 0);
+    EXPECT_EQ(page->cmbCTCSS[1].ListIndex(), 0);
+    EXPECT_EQ(rec.TxDCS, 40) << "the display runs the receive row alone";
+    EXPECT_EQ(rec.TxCTCSS, 7);
+
+    // A record with a tone and no code keeps its tone.
+    ChannelRec& toneOnly = LmrRecord(11, 150.5, 140.0);
+    toneOnly.RxCTCSS = 9;
+    Show(11, model != 1);
+    EXPECT_EQ(toneOnly.RxCTCSS, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, LoadedTones, ::testing::Range(0, 7));
+
 // On a marine page only the bandwidth is stored; the tone handlers change nothing but the flag.
 class MarineTones : public ExpPageFixture, public ::testing::WithParamInterface<int> {};
 
