@@ -131,9 +131,10 @@ struct Timing {
     int laterPaints = 0;
 };
 
-// What a grid showed: its cells and sizes, for the bare table.
+// What a grid showed: its titles, cells and sizes, for the bare table.
 struct GridShape {
     int rows = 0, cols = 0;
+    QStringList titles;          // the header
     std::vector<QString> texts;  // row by row
     std::vector<int> widths;
     int rowHeight = 0;
@@ -145,6 +146,7 @@ GridShape CaptureGrid(const QTableView& view, const QWidget& panel) {
     const QAbstractItemModel* m = view.model();
     g.rows = m->rowCount();
     g.cols = m->columnCount();
+    for (int c = 0; c < g.cols; ++c) g.titles.push_back(m->headerData(c, Qt::Horizontal).toString());
     for (int r = 0; r < g.rows; ++r)
         for (int c = 0; c < g.cols; ++c) g.texts.push_back(m->data(m->index(r, c)).toString());
     for (int c = 0; c < g.cols; ++c) g.widths.push_back(view.horizontalHeader()->sectionSize(c));
@@ -164,7 +166,6 @@ class BareTable {
         panel_->setAutoFillBackground(true);
         panel_->hide();
         table_ = new QTableWidget(panel_);
-        table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
         Settle();
     }
@@ -182,6 +183,7 @@ class BareTable {
         clock.start();
         table_->setColumnCount(g.cols);
         table_->setRowCount(g.rows);
+        table_->setHorizontalHeaderLabels(g.titles);
         for (int c = 0; c < g.cols; ++c) table_->setColumnWidth(c, g.widths[static_cast<size_t>(c)]);
         table_->verticalHeader()->setDefaultSectionSize(g.rowHeight);
         for (int r = 0; r < g.rows; ++r)

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "pages/PageSet.h"
+#include "pages/channels/qt/ChannelGridModel.h"
 #include "shell/MainWindow.h"
 #include "shell/TreeRules.h"
 
@@ -249,8 +250,8 @@ int MainWindow::GetSelectedExpChannelNo() const {
 
 void MainWindow::MSFlexGrid1_DblClick() {
     const std::string selected = NodeKey(SelectedNode());
-    const QModelIndex current = MSFlexGrid1->currentIndex();
-    const int row = current.isValid() ? current.row() : -1;
+    // The grid's own row: the titles are the view's header, so view row 0 is grid row 1.
+    const int row = grid1Model_->GridRow(MSFlexGrid1->currentIndex());
     const std::string label = pages_->MSFlexGrid1.TextMatrix(row, 0);
     const std::optional<std::string> target = DrillDownTarget(selected, label, row, gChannelPlan);
     if (!target) return;
@@ -261,8 +262,7 @@ void MainWindow::MSFlexGrid1_DblClick() {
 }
 
 void MainWindow::MSFlexGrid2_DblClick() {
-    const QModelIndex current = MSFlexGrid2->currentIndex();
-    const int row = current.isValid() ? current.row() : -1;
+    const int row = grid2Model_->GridRow(MSFlexGrid2->currentIndex());
     const std::optional<std::string> target = DirectoryDrillDownTarget(NodeKey(SelectedNode()), row);
     if (!target) return;
     QTreeWidgetItem* node = FindNode(*target);

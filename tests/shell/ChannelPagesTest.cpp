@@ -22,9 +22,10 @@ class ChannelPagesTest : public QObject {
 
     static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 
-    // The text of a cell of the channel list as the grid's view shows it.
+    // The text of a cell of the channel list as the grid's view shows it; row is the grid's row (the
+    // titles are the view's header, so view row row - 1).
     static QString Cell(MainWindow& w, int row, int col) {
-        return w.MSFlexGrid1->model()->index(row, col).data().toString();
+        return w.MSFlexGrid1->model()->index(row - 1, col).data().toString();
     }
 
     // The window active again after a box closed, as the window system makes it.
@@ -86,7 +87,7 @@ class ChannelPagesTest : public QObject {
         ClickTreeNode(w, "PU");
         QCOMPARE(EnabledPanel(w), w.pictB);
         int row = 1;
-        while (row < w.MSFlexGrid1->model()->rowCount() && Cell(w, row, 0) != "16") ++row;
+        while (row <= w.MSFlexGrid1->model()->rowCount() && Cell(w, row, 0) != "16") ++row;
         QCOMPARE(Cell(w, row, 4), QString("LOW"));
         QCOMPARE(Cell(w, row, 7), QString::fromStdString(GetStrMem(rec.ScanMemory)));
     }
@@ -149,7 +150,7 @@ class ChannelPagesTest : public QObject {
         QCOMPARE(Cell(w, 1, 3), QString("151.5000"));
         QCOMPARE(Cell(w, 1, 9), QString("HARBOUR 1X"));
         // And back to the channel from its row.
-        const QPoint first = w.MSFlexGrid1->visualRect(w.MSFlexGrid1->model()->index(1, 0)).center();
+        const QPoint first = w.MSFlexGrid1->visualRect(w.MSFlexGrid1->model()->index(0, 0)).center();
         QTest::mouseClick(w.MSFlexGrid1->viewport(), Qt::LeftButton, {}, first);
         QTest::mouseDClick(w.MSFlexGrid1->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 1"));

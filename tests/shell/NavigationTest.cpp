@@ -1,6 +1,7 @@
 // Navigation: the page a node shows, the validation before a change of node, the tree's own current item,
 // the grid drill-down and wheel, the splitter drag and the channel page's arrangements.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -29,9 +30,10 @@ class NavigationTest : public QObject {
         return -1;
     }
 
+    // Row is the grid's row; the titles are the view's header, so it is view row row - 1.
     static void DoubleClickRow(MainWindow& w, int row) {
         QTableView* grid = w.MSFlexGrid1;
-        const QModelIndex cell = grid->model()->index(row, 0);
+        const QModelIndex cell = grid->model()->index(row - 1, 0);
         grid->scrollTo(cell);
         const QPoint at = grid->visualRect(cell).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -219,16 +221,16 @@ class NavigationTest : public QObject {
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PU 33"));
         QCOMPARE(EnabledPanel(w), w.pictC);
         QCOMPARE(h.Pages().channel.txtCN[0].Text(), std::string("16"));
-        // The title row leads to the group node itself.
+        // Without a current row (no label to look up) it leads to the group node itself.
         w.SelectTreeNode("PU");
-        w.MSFlexGrid1->setCurrentIndex(w.MSFlexGrid1->model()->index(0, 0));
+        w.MSFlexGrid1->setCurrentIndex(QModelIndex());
         w.MSFlexGrid1_DblClick();
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PU"));
         // Enter in the LMR list opens the row's channel.
         w.SelectTreeNode("LMRChannel");
-        QCOMPARE(w.MSFlexGrid1->model()->rowCount(), 41);
+        QCOMPARE(w.MSFlexGrid1->model()->rowCount(), 40);
         w.MSFlexGrid1->setFocus();
-        w.MSFlexGrid1->setCurrentIndex(w.MSFlexGrid1->model()->index(3, 0));
+        w.MSFlexGrid1->setCurrentIndex(w.MSFlexGrid1->model()->index(2, 0));  // channel 3
         QTest::keyClick(w.MSFlexGrid1, Qt::Key_Return);
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 3"));
         QCOMPARE(EnabledPanel(w), w.pictC);
@@ -237,6 +239,66 @@ class NavigationTest : public QObject {
         QCOMPARE(EnabledPanel(w), w.pictD);
         w.MSFlexGrid1_DblClick();
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PW"));
+    }
+
+    // However far a list is scrolled, its titles stay above its rows, and a double click or Enter on its
+    // last row opens that row's channel; for every list the grid shows.
+    void titlesInSightAndTheLastRowOpensItsChannel() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        for (UsableGroupRec& group : gSetup.UsableGroup) group.Usable = true;
+        gSetup.ExpGroup.Usable = true;
+        ShellHarness::CompleteExpChannels();
+        for (std::vector<ChannelRec>* table : {&gChUsa, &gChInt, &gChCan}) {
+            for (ChannelRec& rec : *table) rec.Enable = true;
+        }
+        w.RefreshTree();
+        const auto lastMarine = [](const char* prefix, const std::vector<ChannelRec>& table) {
+            return std::string(prefix) + " " + std::to_string(table.back().Position);
+        };
+        const std::pair<const char*, std::string> cases[] = {{"PU", lastMarine("PU", gChUsa)},
+                                                             {"PI", lastMarine("PI", gChInt)},
+                                                             {"PC", lastMarine("PC", gChCan)},
+                                                             {"LMRChannel", "L 40"},
+                                                             {"ExpChannel", "E 40"}};
+        for (const auto& [list, lastKey] : cases) {
+            QVERIFY2(w.FindNode(lastKey) != nullptr, lastKey.c_str());
+            for (bool enter : {false, true}) {
+                const QByteArray what = QByteArray(list) + (enter ? " Enter" : " double click");
+                w.SelectTreeNode(list);
+                QCOMPARE(EnabledPanel(w), w.pictB);
+                QTableView* grid = w.MSFlexGrid1;
+                grid->scrollToBottom();
+                QApplication::processEvents();
+                QVERIFY2(grid->verticalScrollBar()->value() > 0, what);
+
+                // The titles: the header, shown above the rows inside the grid, with the title texts.
+                const pages::ListGrid& cells = w.Pages().MSFlexGrid1;
+                QHeaderView* titles = grid->horizontalHeader();
+                QVERIFY2(titles->isVisible(), what);
+                QVERIFY2(grid->rect().contains(titles->geometry()), what);
+                QVERIFY2(titles->geometry().bottom() < grid->viewport()->geometry().top(), what);
+                QCOMPARE(titles->count(), cells.Cols());
+                for (int c = 0; c < cells.Cols(); ++c) {
+                    QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(),
+                             QString::fromStdString(cells.TextMatrix(0, c)));
+                }
+                // The rows are the list's entries alone.
+                QCOMPARE(grid->model()->rowCount(), cells.Rows() - 1);
+
+                const QModelIndex last = grid->model()->index(grid->model()->rowCount() - 1, 0);
+                const QPoint at = grid->visualRect(last).center();
+                QVERIFY2(grid->viewport()->rect().contains(at), what);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                if (enter) {
+                    QTest::keyClick(grid, Qt::Key_Return);
+                } else {
+                    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+                }
+                QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), lastKey);
+                QCOMPARE(EnabledPanel(w), w.pictC);
+            }
+        }
     }
 
     void gridHint() {

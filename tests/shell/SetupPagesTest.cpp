@@ -5,7 +5,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "ShellTestSupport.h"
@@ -57,9 +59,9 @@ class SetupPagesTest : public QObject {
         const int rows = w.MSFlexGrid1->model()->rowCount();
         int enabled = 0;
         for (const ChannelRec& rec : gChInt) enabled += rec.Enable ? 1 : 0;
-        QCOMPARE(rows, enabled + 1);
+        QCOMPARE(rows, enabled);
         QVERIFY(enabled >= 1);
-        const std::string label = w.MSFlexGrid1->model()->index(1, 0).data().toString().toStdString();
+        const std::string label = w.MSFlexGrid1->model()->index(0, 0).data().toString().toStdString();
         const std::string key = "PI" + pages::FindChannelNoByName(label);
         ClickTreeNode(w, key);
         QCOMPARE(EnabledPanel(w), w.pictC);
@@ -148,11 +150,25 @@ class SetupPagesTest : public QObject {
         w.Pages().idPages.ShowIdList("SM");
         QCOMPARE(EnabledPanel(w), w.pictE);
         QApplication::processEvents();
-        QCOMPARE(w.MSFlexGrid2->model()->rowCount(), h.Pages().idPages.MSFlexGrid2.Rows());
-        QCOMPARE(w.MSFlexGrid2->model()->index(1, 1).data().toString(), QString("HARBOUR"));
+        // The titles are the header, the rows the entries: entry 1 is the first row.
+        QCOMPARE(w.MSFlexGrid2->model()->rowCount(), h.Pages().idPages.MSFlexGrid2.Rows() - 1);
+        QCOMPARE(w.MSFlexGrid2->model()->index(0, 1).data().toString(), QString("HARBOUR"));
         QCOMPARE(HelpContextId(w.MSFlexGrid2), 2300);
+        // Scrolled to its end, the list keeps its titles in sight above the rows.
+        w.MSFlexGrid2->scrollToBottom();
+        QVERIFY(w.MSFlexGrid2->verticalScrollBar()->value() > 0);
+        QHeaderView* titles = w.MSFlexGrid2->horizontalHeader();
+        QVERIFY(titles->isVisible());
+        QVERIFY(w.MSFlexGrid2->rect().contains(titles->geometry()));
+        QVERIFY(titles->geometry().bottom() < w.MSFlexGrid2->viewport()->geometry().top());
+        const auto title = [&w](int c) { return w.MSFlexGrid2->model()->headerData(c, Qt::Horizontal); };
+        QCOMPARE(titles->count(), 3);
+        QCOMPARE(title(0).toString(), QString("No."));
+        QCOMPARE(title(1).toString(), QString("STATION NAME"));
+        QCOMPARE(title(2).toString(), QString("MMSI"));
         w.Pages().idPages.ShowIdList("SG");
         QCOMPARE(HelpContextId(w.MSFlexGrid2), 2301);
+        QCOMPARE(title(1).toString(), QString("GROUP NAME"));
         w.MSFlexGrid2->setFocus();
         QCOMPARE(w.StatusText(1), QString(kGridHint));
     }

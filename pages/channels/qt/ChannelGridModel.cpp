@@ -74,8 +74,12 @@ void ChannelGridModel::OnGridChanged(ListGrid::Change change, int row, int col) 
     if (change == ListGrid::Change::Cell) {
         shown_.SetTextMatrix(row, col, grid_.TextMatrix(row, col));
         shown_.SetPicture(row, col, grid_.Picture(row, col));
-        const QModelIndex i = index(row, col);
-        emit dataChanged(i, i);
+        if (row == 0) {
+            emit headerDataChanged(Qt::Horizontal, col, col);
+        } else if (const int viewRow = ViewRow(row); viewRow >= 0) {
+            const QModelIndex i = index(viewRow, col);
+            emit dataChanged(i, i);
+        }
         return;
     }
     TakeSnapshot();
@@ -89,16 +93,35 @@ void ChannelGridModel::TakeSnapshot() {
 }
 
 int ChannelGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : shown_.Rows();
+    return parent.isValid() ? 0 : std::max(0, shown_.Rows() - TitleRows());
 }
 
 int ChannelGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shown_.Cols();
 }
 
+int ChannelGridModel::GridRow(int viewRow) const {
+    return viewRow < 0 || viewRow >= rowCount() ? -1 : viewRow + TitleRows();
+}
+
+int ChannelGridModel::ViewRow(int gridRow) const {
+    return gridRow < TitleRows() || gridRow >= shown_.Rows() ? -1 : gridRow - TitleRows();
+}
+
 QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const int r = index.row(), c = index.column();
+    return CellRole(GridRow(index.row()), index.column(), role);
+}
+
+QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= shown_.Cols()) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (role == PictureRole || role == Qt::DecorationRole) return {};
+    return CellRole(0, section, role);
+}
+
+QVariant ChannelGridModel::CellRole(int r, int c, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return QString::fromStdString(shown_.TextMatrix(r, c));
@@ -131,8 +154,6 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    // The title row is not a list entry: it can be looked at, not selected.
-    if (index.row() < shown_.Look().fixedRows) return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
@@ -198,7 +219,9 @@ void ApplyGridSizes(QTableView& view, const ChannelGridModel& model) {
         rows->setMinimumSectionSize(1);
         for (int c = 0; c < model.columnCount(); ++c) {
             const int w = model.ColumnWidthPixels(c);
-            const int size = w >= 0 ? w : columns->defaultSectionSize();
+            const int given = w >= 0 ? w : columns->defaultSectionSize();
+            // The header's own measure of the title: its text in the header font and the style's margins.
+            const int size = std::max(given, columns->sectionSizeHint(c));
             if (columns->sectionSize(c) != size) columns->resizeSection(c, size);
         }
         const int h = model.RowHeightPixels();
@@ -208,6 +231,8 @@ void ApplyGridSizes(QTableView& view, const ChannelGridModel& model) {
             for (int r = 0; r < model.rowCount(); ++r) {
                 if (rows->sectionSize(r) != h) rows->resizeSection(r, h);
             }
+            // The title row keeps the height of the rows below it.
+            columns->setFixedHeight(h);
         }
     }
     view.doItemsLayout();
@@ -238,7 +263,11 @@ void ApplyGridLook(QTableView& view, const ChannelGridModel& model) {
 void AttachChannelGrid(QTableView& view, ChannelGridModel& model) {
     view.setModel(&model);
     view.setItemDelegate(new CentredPictureDelegate(&view));
-    view.horizontalHeader()->hide();
+    // The titles stay above the rows as the header; they are looked at, not clicked.
+    QHeaderView* titles = view.horizontalHeader();
+    titles->show();
+    titles->setSectionsClickable(false);
+    titles->setHighlightSections(false);
     view.verticalHeader()->hide();
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,7 +1,7 @@
-// The channel list grid as a Qt table model. Row 0 holds the column titles and row n the n-th listed
-// entry, as in the grid itself, so a view's row numbers are the list's entry numbers. The model shows a
-// copy of the grid taken when a list is complete (the grid is shown again), so a view never sees a list
-// half written.
+// The channel list grid as a Qt table model. The grid's title row (row 0) is the model's horizontal
+// header, so a view keeps it in sight however far the list is scrolled; the model's rows are the listed
+// entries, view row 0 being grid row 1 (GridRow, ViewRow map between them). The model shows a copy of the
+// grid taken when a list is complete (the grid is shown again), so a view never sees a list half written.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -30,9 +30,17 @@ class ChannelGridModel : public QAbstractTableModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Horizontal: the titles of grid row 0, in the font, alignment and colours of a fixed cell.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Sizes in pixels for the view; -1 where the grid keeps the default.
+    // The grid row a view row shows (-1 for an invalid index or row), and the view row of a grid row
+    // (-1 for the title row and rows outside the list).
+    int GridRow(int viewRow) const;
+    int GridRow(const QModelIndex& index) const { return GridRow(index.isValid() ? index.row() : -1); }
+    int ViewRow(int gridRow) const;
+
+    // Sizes in pixels for the view as the grid gives them; -1 where the grid keeps the default.
     int ColumnWidthPixels(int col) const;
     int RowHeightPixels() const;
     const GridLook& Look() const { return shown_.Look(); }
@@ -44,6 +52,9 @@ class ChannelGridModel : public QAbstractTableModel {
   private:
     void OnGridChanged(ListGrid::Change change, int row, int col);
     void TakeSnapshot();
+    // The rows above the entries: the title row is shown as the header, the others not at all.
+    int TitleRows() const { return shown_.Look().fixedRows; }
+    QVariant CellRole(int gridRow, int col, int role) const;
     // Made once, on first use: a view asks for them for every cell it draws.
     const QFont& CellFont() const;
     const QPixmap& Picture(bool ticked) const;
@@ -64,10 +75,13 @@ class CentredPictureDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
 };
 
-// Puts the model into the view with the grid's look: no headers (row 0 is the title row), read-only, the
-// pictures centred, and the column widths and row height of each list applied whenever a list is built.
+// Puts the model into the view with the grid's look: the titles in the horizontal header, which does not
+// scroll and reacts to no click, no row header, read-only, the pictures centred, and the column widths
+// and row height of each list applied whenever a list is built.
 void AttachChannelGrid(QTableView& view, ChannelGridModel& model);
-// Applies the column widths and the row height of the model's current list to the view.
+// Applies the column widths and the row height of the model's current list to the view; the header is one
+// row high. A column narrower than its title needs in the header's font is widened to it, so no title is
+// cut short.
 void ApplyGridSizes(QTableView& view, const ChannelGridModel& model);
 
 }  // namespace pages

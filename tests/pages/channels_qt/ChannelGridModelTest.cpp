@@ -1,8 +1,11 @@
-// The channel list grid on a real table view: cell texts, bold font, alignment, the group pictures drawn
-// in the middle of their cells, the widths and row height of each list, and one view update per list.
+// The channel list grid on a real table view: the titles in the header, cell texts, bold font, alignment,
+// the group pictures drawn in the middle of their cells, the widths and row height of each list, and one
+// view update per list.
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
 #include <chrono>
@@ -82,31 +85,58 @@ class ChannelGridModelTest : public QObject {
         model.reset();
     }
 
-    void titleRowAndEntriesKeepTheirRowNumbers() {
+    // The title row is the header; the rows are the entries, view row n being grid row n + 1.
+    void titlesInTheHeaderEntriesInTheRows() {
         StartModel(0);
         for (auto& rec : gChUsa) rec.Enable = false;
         gChUsa[32].Enable = gChUsa[33].Enable = true;
         list->ShowChannelList("PU");
-        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->rowCount(), 2);
         QCOMPARE(model->columnCount(), 10);
-        QCOMPARE(Data(0, 0).toString(), QString("CH"));
-        QCOMPARE(Data(0, 9).toString(), QString("CH Name"));
-        QCOMPARE(Data(1, 0).toString(), QString("16"));
-        QCOMPARE(Data(2, 0).toString(), QString("16A"));
-        QVERIFY(view->horizontalHeader()->isHidden());
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("CH"));
+        QCOMPARE(model->headerData(9, Qt::Horizontal).toString(), QString("CH Name"));
+        QCOMPARE(Data(0, 0).toString(), QString("16"));
+        QCOMPARE(Data(1, 0).toString(), QString("16A"));
+        const std::pair<int, int> gridRows[] = {{-1, -1}, {0, 1}, {1, 2}, {2, -1}};
+        for (const auto& [viewRow, gridRow] : gridRows) QCOMPARE(model->GridRow(viewRow), gridRow);
+        QCOMPARE(model->GridRow(QModelIndex()), -1);
+        QCOMPARE(model->GridRow(model->index(1, 4)), 2);
+        const std::pair<int, int> viewRows[] = {{0, -1}, {1, 0}, {2, 1}, {3, -1}};
+        for (const auto& [gridRow, viewRow] : viewRows) QCOMPARE(model->ViewRow(gridRow), viewRow);
+
+        // The header looks as the title row did: bold, left and centred, in the fixed cells' colours, one
+        // row high; a click on it chooses nothing.
+        QHeaderView* header = view->horizontalHeader();
+        QVERIFY(!header->isHidden());
         QVERIFY(view->verticalHeader()->isHidden());
-        // The title row is shown, not selected; the entries can be.
-        QVERIFY(!(model->flags(model->index(0, 1)) & Qt::ItemIsSelectable));
-        QVERIFY(model->flags(model->index(1, 1)) & Qt::ItemIsSelectable);
-        QVERIFY(!(model->flags(model->index(1, 1)) & Qt::ItemIsEditable));
-        QVERIFY(Data(0, 3, Qt::BackgroundRole).isValid());
-        QVERIFY(Data(1, 0, Qt::BackgroundRole).isValid());  // the channel column is fixed too
-        QVERIFY(!Data(1, 3, Qt::BackgroundRole).isValid());
-        for (int r = 0; r < 3; ++r) {
+        QVERIFY(!header->sectionsClickable());
+        QCOMPARE(header->height(), 23);
+        for (int c : {0, 3}) {
+            QVERIFY(model->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+            QCOMPARE(model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     Qt::AlignLeft | Qt::AlignVCenter);
+            QCOMPARE(model->headerData(c, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>(),
+                     QApplication::palette().button());
+            QCOMPARE(model->headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>(),
+                     QApplication::palette().buttonText());
+        }
+
+        // Every entry can be selected, none edited; the channel column keeps the fixed cells' colour.
+        QVERIFY(model->flags(model->index(0, 1)) & Qt::ItemIsSelectable);
+        QVERIFY(!(model->flags(model->index(0, 1)) & Qt::ItemIsEditable));
+        QVERIFY(Data(0, 0, Qt::BackgroundRole).isValid());
+        QVERIFY(!Data(0, 3, Qt::BackgroundRole).isValid());
+        for (int r = 0; r < 2; ++r) {
             QVERIFY(Data(r, 2, Qt::FontRole).value<QFont>().bold());
             QCOMPARE(Data(r, 2, Qt::TextAlignmentRole).value<Qt::Alignment>(),
                      Qt::AlignLeft | Qt::AlignVCenter);
         }
+
+        // An empty list has no rows and keeps its titles.
+        gChUsa[32].Enable = gChUsa[33].Enable = false;
+        list->ShowChannelList("PU");
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("RX[MHz]"));
     }
 
     void widthsAndRowHeightOfEachList() {
@@ -122,13 +152,14 @@ class ChannelGridModelTest : public QObject {
         for (const Case& c : cases) {
             list->ShowExpChannelList(c.lmr);
             QCOMPARE(model->columnCount(), static_cast<int>(c.widths.size()));
-            QCOMPARE(model->rowCount(), 41);
+            QCOMPARE(model->rowCount(), 40);
             for (int col = 0; col < c.widths.size(); ++col) {
                 QCOMPARE(model->ColumnWidthPixels(col), c.widths[col]);
                 QCOMPARE(view->columnWidth(col), c.widths[col]);
             }
             QCOMPARE(model->RowHeightPixels(), 23);  // 350 twips
-            for (int r : {0, 1, 40}) QCOMPARE(view->rowHeight(r), 23);
+            for (int r : {0, 1, 39}) QCOMPARE(view->rowHeight(r), 23);
+            QCOMPARE(view->horizontalHeader()->height(), 23);
         }
         list->ShowUsaChannelList(false);
         QCOMPARE(view->columnWidth(9), 133);
@@ -144,12 +175,19 @@ class ChannelGridModelTest : public QObject {
         QCOMPARE(cells.count(), 0);
         list->ShowExpChannelList(true);
         QCOMPARE(resets.count(), 2);
-        // A cell written while the list is shown updates that cell alone.
+        // A cell written while the list is shown updates that cell alone (channel 5 is view row 4), a
+        // title that section of the header.
         grid->SetTextMatrix(5, 9, "NEW NAME");
         QCOMPARE(resets.count(), 2);
         QCOMPARE(cells.count(), 1);
-        QCOMPARE(cells.at(0).at(0).value<QModelIndex>(), model->index(5, 9));
-        QCOMPARE(Data(5, 9).toString(), QString("NEW NAME"));
+        QCOMPARE(cells.at(0).at(0).value<QModelIndex>(), model->index(4, 9));
+        QCOMPARE(Data(4, 9).toString(), QString("NEW NAME"));
+        QSignalSpy titles(model.get(), &QAbstractItemModel::headerDataChanged);
+        grid->SetTextMatrix(0, 9, "NAME");
+        QCOMPARE(cells.count(), 1);
+        QCOMPARE(titles.count(), 1);
+        QCOMPARE(titles.at(0).at(1).toInt(), 9);
+        QCOMPARE(model->headerData(9, Qt::Horizontal).toString(), QString("NAME"));
     }
 
     // The view is laid out for a new list before it draws it: the first frame of a list has its scroll
@@ -181,18 +219,19 @@ class ChannelGridModelTest : public QObject {
         gChExp[4].LmrExp = true;
         gChExp[4].Group = {true, true, true};
         list->ShowExpChannelList(false);
-        QCOMPARE(Data(3, 2, ChannelGridModel::PictureRole).toInt(), static_cast<int>(CellPicture::Checked));
+        // Channel 3 is view row 2, channel 4 view row 3.
+        QCOMPARE(Data(2, 2, ChannelGridModel::PictureRole).toInt(), static_cast<int>(CellPicture::Checked));
         for (int c : {1, 3}) {
-            QCOMPARE(Data(3, c, ChannelGridModel::PictureRole).toInt(),
+            QCOMPARE(Data(2, c, ChannelGridModel::PictureRole).toInt(),
                      static_cast<int>(CellPicture::Unchecked));
         }
         for (int c : {1, 2, 3}) {
-            QCOMPARE(Data(4, c, ChannelGridModel::PictureRole).toInt(),
+            QCOMPARE(Data(3, c, ChannelGridModel::PictureRole).toInt(),
                      static_cast<int>(CellPicture::Unchecked));
-            QCOMPARE(Data(4, c).toString(), QString());
-            QCOMPARE(Data(4, c, Qt::DecorationRole).value<QPixmap>().size(), QSize(13, 13));
+            QCOMPARE(Data(3, c).toString(), QString());
+            QCOMPARE(Data(3, c, Qt::DecorationRole).value<QPixmap>().size(), QSize(13, 13));
         }
-        QVERIFY(!Data(4, 4, Qt::DecorationRole).isValid());
+        QVERIFY(!Data(3, 4, Qt::DecorationRole).isValid());
 
         // The two pictures: the same framed box, the ticked one with a mark inside.
         const QImage ticked = ChannelGridModel::CheckedPicture().toImage();
@@ -207,7 +246,7 @@ class ChannelGridModelTest : public QObject {
         view->setCurrentIndex(QModelIndex());
         const QImage shot = view->viewport()->grab().toImage();
         for (int c : {1, 2, 3}) {
-            const QRect cell = view->visualRect(model->index(3, c)).adjusted(1, 1, -2, -2);
+            const QRect cell = view->visualRect(model->index(2, c)).adjusted(1, 1, -2, -2);
             const QRect box = DarkBox(shot, cell);
             QCOMPARE(box.size(), QSize(13, 13));
             QVERIFY(qAbs(box.center().x() - cell.center().x()) <= 1);
@@ -218,8 +257,54 @@ class ChannelGridModelTest : public QObject {
 
         // A marine list reuses the rows without pictures.
         list->ShowUsaChannelList(false);
-        for (int r = 1; r < model->rowCount(); ++r) {
+        for (int r = 0; r < model->rowCount(); ++r) {
             for (int c = 1; c <= 3; ++c) QVERIFY(!Data(r, c, Qt::DecorationRole).isValid());
+        }
+    }
+
+    // Every title is shown whole in its column: the header's text in its own font and the style's margins
+    // fit the column. The Windows style has wider header margins than the default one: "Comp" then needs
+    // more than its 600 twips.
+    void noTitleIsCutShort() {
+        struct Case {
+            int model;
+            const char* list;   // "PU", "LMR" or "EXP"
+            const char* style;  // nullptr: the application's
+            QString lastTitle;
+        };
+        const Case cases[] = {{0, "PU", nullptr, "CH Name"},   {0, "LMR", nullptr, "TxTone"},
+                              {0, "EXP", nullptr, "TxTone"},   {1, "PU", nullptr, "MEM"},
+                              {1, "LMR", nullptr, "MEM"},      {5, "EXP", nullptr, "TxTone"},
+                              {0, "PU", "Windows", "CH Name"}, {0, "LMR", "Windows", "TxTone"},
+                              {0, "EXP", "Windows", "TxTone"}, {1, "EXP", "Windows", "MEM"}};
+        for (const Case& k : cases) {
+            StartModel(k.model);
+            QHeaderView* header = view->horizontalHeader();
+            if (k.style) {
+                QStyle* style = QStyleFactory::create(k.style);
+                QVERIFY(style);
+                style->setParent(view.get());
+                header->setStyle(style);
+            }
+            if (QString(k.list) == "PU") {
+                list->ShowChannelList("PU");
+            } else {
+                list->ShowExpChannelList(QString(k.list) == "LMR");
+            }
+            QApplication::processEvents();
+            const QString what = QString("model %1 %2 %3").arg(k.model).arg(k.list, k.style ? k.style : "");
+            QVERIFY2(!header->isHidden(), qPrintable(what));
+            QCOMPARE(model->headerData(model->columnCount() - 1, Qt::Horizontal).toString(), k.lastTitle);
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QString title = model->headerData(c, Qt::Horizontal).toString();
+                const QFont font = model->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>();
+                const int need = QFontMetrics(font).horizontalAdvance(title) + 2 * margin;
+                QVERIFY2(need <= header->sectionSize(c), qPrintable(QString("%1: \"%2\" needs %3 px, has %4")
+                                                                        .arg(what, title)
+                                                                        .arg(need)
+                                                                        .arg(header->sectionSize(c))));
+            }
         }
     }
 
@@ -227,10 +312,10 @@ class ChannelGridModelTest : public QObject {
         StartModel(1);
         list->ShowExpChannelList(false);
         QCOMPARE(model->columnCount(), 8);  // the short list of model 1
-        QCOMPARE(Data(0, 7).toString(), QString("MEM"));
+        QCOMPARE(model->headerData(7, Qt::Horizontal).toString(), QString("MEM"));
         gChExp[2].Rxfreq = 155.0004;
         list->ShowExpChannelList(true);
-        QCOMPARE(Data(2, 3).toString(), QString("155.0000"));
+        QCOMPARE(Data(1, 3).toString(), QString("155.0000"));  // channel 2
     }
 };
 
