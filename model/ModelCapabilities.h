@@ -19,9 +19,9 @@ struct ModelCapabilities {
     std::string_view shownNameDestinationClear = "KV340";  // while the image's destination bit is clear
 
     // A new image.
-    bool newImageSets4D = false;           // byte 0x4D = 0x0F
-    bool newImageBandExpansion = false;    // band expansion enabled, with the default code of its models
-    bool newImageErasesDscBytes = false;   // bytes 0xA0-0xA7 = 0xFF
+    bool newImageSets4D = false;          // byte 0x4D = 0x0F
+    bool newImageBandExpansion = false;   // band expansion enabled, with the default code of its models
+    bool newImageErasesDscBytes = false;  // bytes 0xA0-0xA7 = 0xFF
 
     // The areas of the image, and what encoding and writing do with them.
     bool channelNames = false;       // channel names are stored and edited (the pages' name boxes)
@@ -34,7 +34,7 @@ struct ModelCapabilities {
     bool clearEmptyGroups = false;   // a group without an enabled channel is switched off before encoding
     bool atisModeBits = false;       // the ATIS mode of each group is set before writing
     bool priorityChannelsFixedOnWrite = false;  // the priority channels are corrected before writing
-    int expToneBytesAt = 0;          // the LMR/EXP record byte the tone bytes start at; 0: no tones
+    int expToneBytesAt = 0;  // the LMR/EXP record byte the tone bytes start at; 0: no tones
     // Each LMR/EXP record belongs to the LMR or to the EXP list (its LmrExp flag) and shows as unused
     // in the other; the EXP list is a list of its own in the reports, and the enable bits follow the
     // usable flag of the record's list.
@@ -47,7 +47,7 @@ struct ModelCapabilities {
     bool landMobileIsLmr = false;
 
     // The channel pages.
-    bool scrambler = false;  // the channel page offers the voice scrambler
+    bool scrambler = false;             // the channel page offers the voice scrambler
     double lowestFrequencyMHz = 137.0;  // the lowest LMR/EXP frequency accepted
     bool raster25kOnly = false;         // LMR/EXP frequencies must lie on the 25 kHz raster
     bool basicExpList = false;          // the LMR/EXP list grid has the basic columns only (CH to MEM)
@@ -68,12 +68,12 @@ struct ModelCapabilities {
     bool atisKillerListed = false;
 
     // The reports.
-    bool nameColumns = false;       // the CH Name column, after VS in the marine and LMR/EXP tables
-    bool scanMemoryColumn = false;  // the MEM column
-    bool wxNamesInTextReport = false;         // else the text report's weather name cells are dashes
-    bool textReportChdHeadingFull = false;    // the LMR/EXP heading gives CHD all of its six columns
-    bool atisInReports = false;               // the ATIS Setup (Common) section
-    bool rotaryBeepInTextReport = false;      // the "Rotary Beep:" line
+    bool nameColumns = false;               // the CH Name column, after VS in the marine and LMR/EXP tables
+    bool scanMemoryColumn = false;          // the MEM column
+    bool wxNamesInTextReport = false;       // else the text report's weather name cells are dashes
+    bool textReportChdHeadingFull = false;  // the LMR/EXP heading gives CHD all of its six columns
+    bool atisInReports = false;             // the ATIS Setup (Common) section
+    bool rotaryBeepInTextReport = false;    // the "Rotary Beep:" line
 
     // The settings file.
     bool datScrambleAndNameKeys = false;  // the channel sections' Scramble and ChTag keys
@@ -83,8 +83,9 @@ struct ModelCapabilities {
     bool modelSwitchAsks = false;  // choosing the Model menu's item asks to switch to its series
 };
 
-// The row of a model index 0-6. Any other index gets a row without any optional area or model rule: the
-// codec touches no optional area, no product type is checked, the name shown is "KV340" and the list is
-// called EXP; only what every model but one or two does stays on (priority channels corrected before
-// writing, the MEM column, the weather names, the Model menu asking before it switches).
+// The row of a model index 0-6. Any other index gets a neutral row without any optional area or model
+// rule: the codec touches no optional area, no product type is checked, the name shown is "KV340", the
+// list is called EXP and its frequencies start at 137 MHz. What only a few models leave out stays on: the
+// priority channels are corrected before writing, the reports have the MEM column and the weather names,
+// and the Model menu asks before it switches.
 const ModelCapabilities& CapabilitiesOf(int model);

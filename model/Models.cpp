@@ -56,7 +56,7 @@ void GetModelCodeAddrs(int model, int32_t& addr1, int32_t& addr2) {
 std::string GetModelName(const Image& image, int model) {
     const ModelCapabilities& caps = CapabilitiesOf(model);
     return std::string((image[kDestinationByte] & kDestinationBit) != 0 ? caps.shownName
-                                                                         : caps.shownNameDestinationClear);
+                                                                        : caps.shownNameDestinationClear);
 }
 
 std::string GetModelFileSuffix(int model) {

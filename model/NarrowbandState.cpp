@@ -1,6 +1,5 @@
-#include "model/Narrowband.h"
-
 #include "model/ModelCapabilities.h"
+#include "model/Narrowband.h"
 
 int GetNarrowRuleState(const ChannelRec& rec, int model, std::chrono::year_month_day today) {
     using namespace std::chrono;

@@ -27,7 +27,8 @@ std::vector<std::string> BuildTextReportLines(const RadioData& d, int model, con
     AppendChannelSections(out, src);
     if (CapabilitiesOf(model).directories) AppendIdSections(out, src);
     if (d.setup.UsableGroup[3].Usable) AppendExpLmrChannelSection(out, src, true);
-    if (CapabilitiesOf(model).oneRecordTwoLists && d.setup.ExpGroup.Usable) AppendExpLmrChannelSection(out, src, false);
+    if (CapabilitiesOf(model).oneRecordTwoLists && d.setup.ExpGroup.Usable)
+        AppendExpLmrChannelSection(out, src, false);
     return out.Take();
 }
 

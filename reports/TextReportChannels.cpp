@@ -41,8 +41,8 @@ HeadingPair ExpLmrHeading(int model, bool isLmr) {
     const ModelCapabilities& caps = CapabilitiesOf(model);
     // A heading that gives CHD five columns leaves every later column of the lines one column to the
     // right of its title.
-    HeadingPair pair =
-        caps.textReportChdHeadingFull ? HeadingPair{"CH  CHD   ", "--  ----  "} : HeadingPair{"CH  CHD  ", "--  ---  "};
+    HeadingPair pair = caps.textReportChdHeadingFull ? HeadingPair{"CH  CHD   ", "--  ----  "}
+                                                     : HeadingPair{"CH  CHD  ", "--  ---  "};
     if (caps.oneRecordTwoLists && !isLmr) {
         pair.Append("USA  INT  CAN", "---  ---  ---");
     } else {
@@ -128,7 +128,8 @@ void AppendExpLmrLine(ReportLines& out, const ReportSource& src, bool isLmr, int
     if (caps.scanMemoryColumn) line(GetStrMem(rec.ScanMemory), 5);
     if (caps.landMobileIsLmr) {
         line(GetStrScramble(rec.Scramble), 4)(Pad12OrDashes(rec.ChTag), 14)(GetStrNarrow(rec.Narrow), 4)(
-            GetStrTone(rec, true, ctcss, dcs), 9)(GetStrCmp(rec.RxComp), 5)(GetStrTone(rec, false, ctcss, dcs), 7);
+            GetStrTone(rec, true, ctcss, dcs), 9)(GetStrCmp(rec.RxComp), 5)(
+            GetStrTone(rec, false, ctcss, dcs), 7);
     } else if (caps.nameColumns) {
         line(GetStrScramble(rec.Scramble), 4)(Pad12OrDashes(rec.ChTag), 12);
     }

@@ -20,7 +20,6 @@ bool ValidRow(int index) {
     return index >= 0 && index < kUsableRows;
 }
 
-
 std::vector<ChannelRec>* MarineTable(int index) {
     switch (index) {
         case 0:
