@@ -15,13 +15,4 @@ inline std::string Spaced(std::string_view name, int n) {
     return std::string(name) + ' ' + std::to_string(n);
 }
 
-// Model indexes with the scrambler, tone and LMR/EXP name keys in the LMR/EXP sections.
-inline bool HasExpToneKeys(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6;
-}
-// Model indexes with the ATIS killer keys.
-inline bool HasKillerKeys(int model) {
-    return model == 0 || model == 3;
-}
-
 }  // namespace datkeys

@@ -8,6 +8,7 @@
 #include "files/StringList.h"
 #include "model/Codec.h"
 #include "model/ErrorLog.h"
+#include "model/ModelCapabilities.h"
 #include "model/Models.h"
 #include "model/Rules.h"
 #include "platform/Platform.h"
@@ -43,11 +44,8 @@ void CopyIntoImage(const std::string& buffer, Image& image) {
 ImageIdentity CheckImageIdentity(std::span<const uint8_t> bytes, int model) {
     ImageIdentity id;
     const int word1 = WordAt(bytes, kCodeWord1);
-    std::array<size_t, 2> second = {0x3FFE, 0x3FFE};
-    if (model == 1) second = {0x1FFE, 0x1FFE};
-    if (model == 0 || model == 3) second = {0x1FFE, 0x3FFE};
-    for (size_t at : second) {
-        int word2 = WordAt(bytes, at);
+    for (int32_t at : CapabilitiesOf(model).fileCodeWord2Addrs) {
+        int word2 = WordAt(bytes, static_cast<size_t>(at));
         if (word1 >= 0 && word2 >= 0 && IsModelCode(word1, word2, model)) id.modelOk = true;
     }
     id.productOk =

@@ -8,6 +8,7 @@
 #include "files/FileIo.h"
 #include "model/CodecParts.h"
 #include "model/ImageBits.h"
+#include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 #include "platform/Platform.h"
 
@@ -76,7 +77,7 @@ void ReadIdEntries(const IniFile& ini, std::string_view name, std::span<IdEntryR
 
 // The DSC records from the restored bytes 0xA0-0xA6; the User MMSI is not in the file and keeps its value.
 void DecodeLoadedDscBytes(RadioData& d, int model) {
-    if (model != 0 && model != 3) return;
+    if (!CapabilitiesOf(model).dsc) return;
     const std::string userMmsi = d.setup.Dsc.UserMmsi;
     DecodeDscSetup(d, model);
     d.setup.Dsc.UserMmsi = userMmsi;
@@ -128,7 +129,7 @@ void ReadUsableGroupSetup(const IniFile& ini, RadioData& d, int model) {
         f.Whole(priority + "Backup", groups[g].Backup);
     }
     for (int g = 0; g <= 3; ++g) f.Flag(Spaced("Status Icon", g), groups[g].StatusIcon);
-    if (model != 1) {
+    if (CapabilitiesOf(model).statusNames) {
         for (int g = 0; g <= 3; ++g) f.Text(Spaced("Status name", g), groups[g].StatusName);
     }
 }
@@ -156,7 +157,7 @@ void ReadAtisCommon(const IniFile& ini, RadioData& d, int model) {
     AtisSetupRec& a = d.setup.Atis;
     for (int i = 0; i <= 3; ++i) f.Flag(Numbered("Usable ATIS CH Group", i), a.AtisUsable[i]);
     f.Text("Atis Code", a.AtisCode);
-    if (HasKillerKeys(model)) {
+    if (CapabilitiesOf(model).atisKiller) {
         for (int i = 0; i <= 3; ++i)
             f.Flag(Numbered("Usable ATIS Kikker CH Group", i), a.AtisKillerUsable[i]);
     }
@@ -191,7 +192,7 @@ void ReadChannelTable(const IniFile& ini, std::string_view name, std::span<Chann
         f.Flag("TxEnable", r.TxEnable);
         f.Flag("DispayA", r.DispayA);
         f.Flag("ScanMemory", r.ScanMemory);
-        if (model != 1) {
+        if (CapabilitiesOf(model).datScrambleAndNameKeys) {
             f.Whole("Scramble", r.Scramble);
             f.Text("ChTag", r.ChTag);
         }
@@ -250,7 +251,7 @@ void ReadExpChannels(const IniFile& ini, std::string_view name, std::span<Channe
         f.Flag("PowUp", r.PowUp);
         f.Flag("ScanMemory", r.ScanMemory);
         f.Flag("ClockShift", r.ClockShift);
-        if (HasExpToneKeys(model)) {
+        if (CapabilitiesOf(model).landMobileIsLmr) {
             f.Whole("Scramble", r.Scramble);
             f.Text("ChTag", r.ChTag);
             f.Flag("Narrow", r.Narrow);

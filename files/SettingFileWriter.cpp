@@ -7,6 +7,7 @@
 #include "files/DatNumbers.h"
 #include "model/CodecParts.h"
 #include "model/ImageBits.h"
+#include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 
 namespace {
@@ -89,7 +90,7 @@ void WriteUsableGroupSetup(DatTextWriter& w, const RadioData& d, int model) {
         w.Number(priority + "Backup", groups[g].Backup);
     }
     for (int g = 0; g <= 3; ++g) w.Flag(Spaced("Status Icon", g), groups[g].StatusIcon);
-    if (model != 1) {
+    if (CapabilitiesOf(model).statusNames) {
         for (int g = 0; g <= 3; ++g) w.Text(Spaced("Status name", g), groups[g].StatusName);
     }
 }
@@ -117,7 +118,7 @@ void WriteAtisCommon(DatTextWriter& w, const RadioData& d, int model) {
     w.Section("ATIS Setup (Common)");
     for (int i = 0; i <= 3; ++i) w.Flag(Numbered("Usable ATIS CH Group", i), a.AtisUsable[i]);
     w.Marked("Atis Code", a.AtisCode);
-    if (model == 0) {
+    if (CapabilitiesOf(model).atisKillerListed) {
         for (int i = 0; i <= 3; ++i)
             w.Flag(Numbered("Usable ATIS Kikker CH Group", i), a.AtisKillerUsable[i]);
     }
@@ -147,7 +148,7 @@ void WriteChannelTable(DatTextWriter& w, std::string_view name, std::span<const 
         w.Flag("TxEnable", r.TxEnable);
         w.Flag("DispayA", r.DispayA);
         w.Flag("ScanMemory", r.ScanMemory);
-        if (model != 1) {
+        if (CapabilitiesOf(model).datScrambleAndNameKeys) {
             w.Number("Scramble", r.Scramble);
             w.Marked("ChTag", r.ChTag);
         }
@@ -192,7 +193,7 @@ void WriteExpChannels(DatTextWriter& w, std::string_view name, std::span<const C
         w.InvertedFlag("USA Group", r.Group[0]);
         w.InvertedFlag("INT Group", r.Group[1]);
         w.InvertedFlag("CAN Group", r.Group[2]);
-        if (HasExpToneKeys(model)) {
+        if (CapabilitiesOf(model).landMobileIsLmr) {
             w.Number("Scramble", r.Scramble);
             w.Marked("ChTag", r.ChTag);
             w.Flag("Narrow", r.Narrow);

@@ -9,7 +9,6 @@
 #include "model/Rules.h"
 
 using namespace imageaddr;
-using namespace modelareas;
 
 namespace {
 template <typename Set>
@@ -28,7 +27,7 @@ void DecodeMarineTable(RadioData& d, std::vector<ChannelRec>& table, int enable,
                        int flags, int model) {
     DecodeEnableBitmap(d.image, table, enable, kMarineBitmapBytes);
     DecodeScanBitmap(d.image, table, scan, kMarineBitmapBytes);
-    if (HasModel(kChannelNames, model)) DecodeChTags(d.image, table, names, kMarineSlots);
+    if (CapabilitiesOf(model).channelNames) DecodeChTags(d.image, table, names, kMarineSlots);
     DecodeMarineFlags(d.image, table, flags, kMarineSlots);
 }
 
@@ -117,8 +116,7 @@ void DecodeExpRecord(const Image& image, ChannelRec& rec, int start, int model) 
     rec.CHDisplayR = ReadImageText(image, start + 3, 2);
     rec.Rxfreq = DecodeBcdFreq(image, start + 5);
     rec.Txfreq = DecodeBcdFreq(image, start + 8);
-    if (HasModel(kTonesAtByte10, model)) DecodeTones(image, rec, start + 10);
-    if (HasModel(kTonesAtByte11, model)) DecodeTones(image, rec, start + 11);
+    if (const int at = CapabilitiesOf(model).expToneBytesAt) DecodeTones(image, rec, start + at);
 }
 
 void DecodeExpRecords(RadioData& d, std::span<ChannelRec> table, int start, int count, int model) {
@@ -152,7 +150,7 @@ void DecodeDscSetup(RadioData& d, int model) {
 void DecodeAtis(RadioData& d, int model) {
     for (int k = 0; k <= 3; ++k) d.setup.Atis.AtisUsable[k] = GetBit(d.image[kAtisFlags], 7 - k) == 1;
     DecodeFields(d.image, AtisFields(d.setup), model);
-    if (HasModel(kCallSigns, model)) DecodeAtisCallSigns(d);
+    if (CapabilitiesOf(model).atisCallSigns) DecodeAtisCallSigns(d);
 }
 
 void DecodeUsaTable(RadioData& d, int model) {
@@ -170,7 +168,7 @@ void DecodeCanadaTable(RadioData& d, int model) {
 void DecodeWxTable(RadioData& d, int model) {
     DecodeEnableBitmap(d.image, d.chWx, kWxEnable, kWxBitmapBytes);
     DecodeScanBitmap(d.image, d.chWx, kWxScan, kWxBitmapBytes);
-    if (HasModel(kChannelNames, model)) DecodeChTags(d.image, d.chWx, kWxNames, kWxChannels);
+    if (CapabilitiesOf(model).channelNames) DecodeChTags(d.image, d.chWx, kWxNames, kWxChannels);
 }
 
 void DecodeMemoryId(RadioData& d) {
@@ -192,7 +190,7 @@ void DecodeExpTable(RadioData& d, int model) {
     std::span<ChannelRec> table = d.ExpTable();
     DecodeEnableBitmap(d.image, table, kExpEnable, kExpBitmapBytes);
     DecodeScanBitmap(d.image, table, kExpScan, kExpBitmapBytes);
-    if (HasModel(kChannelNames, model)) DecodeChTags(d.image, table, kExpNames, kExpChannels);
+    if (CapabilitiesOf(model).channelNames) DecodeChTags(d.image, table, kExpNames, kExpChannels);
     DecodeExpRecords(d, table, kExpRecords, kExpChannels, model);
 }
 
@@ -202,7 +200,7 @@ void DecodeImage(RadioData& d, int model) {
     DecodeIntlTable(d, model);
     DecodeCanadaTable(d, model);
     DecodeWxTable(d, model);
-    if (HasModel(kDirectories, model)) {
+    if (CapabilitiesOf(model).directories) {
         DecodeMemoryId(d);
         DecodeGroupId(d);
     }

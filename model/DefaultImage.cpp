@@ -5,6 +5,8 @@
 
 #include "model/Codec.h"
 #include "model/ImageBits.h"
+#include "model/ModelCapabilities.h"
+#include "model/Models.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ void PutModelCode(Image& image, int code, int imageLast) {
     SetWordBE(image, imageLast - 1, code);
 }
 
-// Models 4-6 ship with band expansion enabled and their own default code.
+// Band expansion enabled, with the default code of the models that ship with it.
 void EnableBandExpansion(Image& image, const std::string& bandExpCode) {
     SetBit(image[kDestinationByte], 0, kBandExpDisabledBit);
     WriteBandExpansionCode(image, bandExpCode);
@@ -90,68 +92,21 @@ void WriteCommonDefaults(Image& image, const std::string& bandExpCode) {
     Fill(image, 0x900, kExpChannels * 16, 0x00);
 }
 
-void WriteDefaults7200(Image& image) {
-    PutModelCode(image, 7200, kImageLast16k);
-    image[0x4D] = 0x0F;
-}
-
-void WriteDefaults340(Image& image) {
-    PutModelCode(image, 340, kImageLast8k);
-}
-
-void WriteDefaults480(Image& image) {
-    PutModelCode(image, 480, kImageLast16k);
-}
-
-void WriteDefaults6000(Image& image) {
-    PutModelCode(image, 6000, kImageLast16k);
-    image[0x4D] = 0x0F;
-}
-
-void WriteDefaults490(Image& image, const std::string& bandExpCode) {
-    PutModelCode(image, 490, kImageLast16k);
-    EnableBandExpansion(image, bandExpCode);
-}
-
-void WriteDefaults510(Image& image, const std::string& bandExpCode) {
-    PutModelCode(image, 510, kImageLast16k);
-    Fill(image, 0xA0, 8, 0xFF);
-    EnableBandExpansion(image, bandExpCode);
-}
-
-void WriteDefaults511(Image& image, const std::string& bandExpCode) {
-    PutModelCode(image, 511, kImageLast16k);
-    Fill(image, 0xA0, 8, 0xFF);
-    EnableBandExpansion(image, bandExpCode);
+void WriteModelDefaults(Image& image, int model, const std::string& bandExpCode) {
+    const ModelTableEntry* entry = FindModelEntry(model);
+    if (!entry) return;
+    const ModelCapabilities& caps = CapabilitiesOf(model);
+    PutModelCode(image, entry->code, entry->imageLast);
+    if (caps.newImageSets4D) image[0x4D] = 0x0F;
+    if (caps.newImageErasesDscBytes) Fill(image, 0xA0, 8, 0xFF);
+    if (caps.newImageBandExpansion) EnableBandExpansion(image, bandExpCode);
 }
 
 void NewDefaultImage(RadioData& d, int model, const BandExpansionCodes& codes) {
-    if (model >= 0 && model <= 6) {
-        ClearImage(d, model != 1);
+    if (IsValidModel(model)) {
+        ClearImage(d, GetModelImageLast(model) == kImageLast16k);
         WriteCommonDefaults(d.image, codes.common);
-        switch (model) {
-            case 0:
-                WriteDefaults7200(d.image);
-                break;
-            case 1:
-                WriteDefaults340(d.image);
-                break;
-            case 2:
-                WriteDefaults480(d.image);
-                break;
-            case 3:
-                WriteDefaults6000(d.image);
-                break;
-            case 4:
-                WriteDefaults490(d.image, codes.models456);
-                break;
-            case 5:
-                WriteDefaults510(d.image, codes.models456);
-                break;
-            case 6:
-                WriteDefaults511(d.image, codes.models456);
-                break;
-        }
+        WriteModelDefaults(d.image, model, codes.models456);
     } else if (d.imageLast != kImageLast16k && d.imageLast != kImageLast8k) {
         // No image was built; the transfers and files still need a sound upper bound.
         d.imageLast = kImageLast16k;

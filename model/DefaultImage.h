@@ -20,10 +20,7 @@ void NewDefaultImage();
 void WriteBandExpansionCode(Image& image, const std::string& code);
 
 void WriteCommonDefaults(Image& image, const std::string& bandExpCode);
-void WriteDefaults7200(Image& image);
-void WriteDefaults340(Image& image);
-void WriteDefaults480(Image& image);
-void WriteDefaults6000(Image& image);
-void WriteDefaults490(Image& image, const std::string& bandExpCode);
-void WriteDefaults510(Image& image, const std::string& bandExpCode);
-void WriteDefaults511(Image& image, const std::string& bandExpCode);
+// The model's own defaults after the common ones: its code words, and what its capability row asks of a
+// new image (byte 0x4D, the erased DSC bytes, band expansion with bandExpCode). Nothing for an index
+// outside 0-6.
+void WriteModelDefaults(Image& image, int model, const std::string& bandExpCode);

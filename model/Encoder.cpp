@@ -10,7 +10,6 @@
 #include "platform/Platform.h"
 
 using namespace imageaddr;
-using namespace modelareas;
 
 namespace {
 // Each byte is written whole; the byte in which the table ends keeps its remaining bits 0, and bytes
@@ -39,7 +38,7 @@ void EncodeMarineTable(RadioData& d, std::vector<ChannelRec>& table, int enable,
                        int flags, int model) {
     EncodeEnableBitmap(d.image, table, enable, kMarineBitmapBytes);
     EncodeScanBitmap(d.image, table, scan, kMarineBitmapBytes);
-    if (HasModel(kChannelNames, model)) EncodeChTags(d.image, table, names, kMarineSlots);
+    if (CapabilitiesOf(model).channelNames) EncodeChTags(d.image, table, names, kMarineSlots);
     EncodeMarineFlags(d.image, table, flags, kMarineSlots);
 }
 
@@ -125,9 +124,8 @@ void EncodeExpRecord(Image& image, const ChannelRec& rec, int start, int model,
     WriteImageText(image, start + 1, FitText(rec.CHDisplayL, 2) + FitText(rec.CHDisplayR, 2), 4);
     WriteBcdFreq(image, start + 5, rec.Rxfreq);
     WriteBcdFreq(image, start + 8, rec.Txfreq);
-    // Model 2's tone bytes begin on the last byte of the TX frequency and so overwrite it.
-    if (HasModel(kTonesAtByte10, model)) EncodeTones(image, rec, start + 10);
-    if (HasModel(kTonesAtByte11, model)) EncodeTones(image, rec, start + 11);
+    // Tone bytes at byte 10 begin on the last byte of the TX frequency and so overwrite it.
+    if (const int at = CapabilitiesOf(model).expToneBytesAt) EncodeTones(image, rec, start + at);
 }
 
 void EncodeExpRecords(Image& image, std::span<const ChannelRec> table, int start, int count, int model,
@@ -157,7 +155,7 @@ void EncodeAtis(RadioData& d, int model) {
         SetBit(d.image[kAtisFlags], BoolToBit(!atis.AtisCode.empty() && atis.AtisUsable[k]), 7 - k);
     }
     EncodeFields(d.image, AtisFields(d.setup), model);
-    if (HasModel(kCallSigns, model)) EncodeAtisCallSigns(d);
+    if (CapabilitiesOf(model).atisCallSigns) EncodeAtisCallSigns(d);
 }
 
 void EncodeUsaTable(RadioData& d, int model) {
@@ -175,7 +173,7 @@ void EncodeCanadaTable(RadioData& d, int model) {
 void EncodeWxTable(RadioData& d, int model) {
     EncodeEnableBitmap(d.image, d.chWx, kWxEnable, kWxBitmapBytes);
     EncodeScanBitmap(d.image, d.chWx, kWxScan, kWxBitmapBytes);
-    if (HasModel(kChannelNames, model)) EncodeChTags(d.image, d.chWx, kWxNames, kWxChannels);
+    if (CapabilitiesOf(model).channelNames) EncodeChTags(d.image, d.chWx, kWxNames, kWxChannels);
 }
 
 void EncodeMemoryId(RadioData& d) {
@@ -188,13 +186,13 @@ void EncodeGroupId(RadioData& d) {
 
 void EncodeExpTable(RadioData& d, int model, std::chrono::year_month_day today) {
     std::span<ChannelRec> table = d.ExpTable();
-    if (HasModel(kMaskedExpEnable, model)) {
+    if (CapabilitiesOf(model).oneRecordTwoLists) {
         EncodeExpEnableBitmap(d.image, table, kExpEnable, kExpBitmapBytes, d.setup);
     } else {
         EncodeEnableBitmap(d.image, table, kExpEnable, kExpBitmapBytes);
     }
     EncodeScanBitmap(d.image, table, kExpScan, kExpBitmapBytes);
-    if (HasModel(kChannelNames, model)) EncodeChTags(d.image, table, kExpNames, kExpChannels);
+    if (CapabilitiesOf(model).channelNames) EncodeChTags(d.image, table, kExpNames, kExpChannels);
     EncodeExpRecords(d.image, table, kExpRecords, kExpChannels, model, today);
 }
 
@@ -206,13 +204,13 @@ void EncodeImageCommon(RadioData& d, int model) {
 }
 
 void EncodeImage(RadioData& d, int model, std::chrono::year_month_day today) {
-    if (HasModel(kClearEmptyGroups, model)) ClearEmptyGroups(d);
+    if (CapabilitiesOf(model).clearEmptyGroups) ClearEmptyGroups(d);
     EncodeImageCommon(d, model);
     EncodeUsaTable(d, model);
     EncodeIntlTable(d, model);
     EncodeCanadaTable(d, model);
     EncodeWxTable(d, model);
-    if (HasModel(kDirectories, model)) {
+    if (CapabilitiesOf(model).directories) {
         EncodeMemoryId(d);
         EncodeGroupId(d);
     }

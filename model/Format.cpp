@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/DecimalRound.h"
+#include "model/ModelCapabilities.h"
 
 namespace {
 
@@ -156,8 +157,7 @@ std::string GetStrScramble(int scramble) {
 }
 
 std::string GetStrExpLmr(bool isLmr, int model) {
-    bool lmrModel = model == 2 || model == 4 || model == 5 || model == 6;
-    return isLmr && lmrModel ? "LMR" : "EXP";
+    return isLmr && CapabilitiesOf(model).landMobileIsLmr ? "LMR" : "EXP";
 }
 
 std::string GetStrExpLmr(bool isLmr) {

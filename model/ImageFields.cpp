@@ -4,20 +4,19 @@
 
 #include "model/ImageBits.h"
 
-using namespace modelareas;
-
 namespace {
 using FC = FieldCoding;
+using MC = ModelCapabilities;
 
-ImageField Flag(int offset, int bit, bool& field, ModelSet models = kEveryModel) {
-    return {offset, bit, 1, FC::kFlag, models, &field};
+ImageField Flag(int offset, int bit, bool& field, ModelArea area = kEveryModel) {
+    return {offset, bit, 1, FC::kFlag, area, &field};
 }
 
 // The flags of an array at the bits listed, element i at bits[i].
 template <size_t N>
 void AddFlags(std::vector<ImageField>& fields, int offset, const int (&bits)[N], bool* flags,
-              ModelSet models) {
-    for (size_t i = 0; i < N; ++i) fields.push_back(Flag(offset, bits[i], flags[i], models));
+              ModelArea area) {
+    for (size_t i = 0; i < N; ++i) fields.push_back(Flag(offset, bits[i], flags[i], area));
 }
 
 int64_t ReadNumber(const FieldRef& ref) {
@@ -81,10 +80,10 @@ std::vector<ImageField> CommonSetupFields(RadioSetupRec& s) {
         {0x5B, 2, 2, FC::kBits, kEveryModel, &c.ResumeTime},
         Flag(0x5B, 3, c.PttScanClear),
         Flag(imageaddr::kGroupFlags, 7, c.DualWatch),
-        {0x4C, 4, 5, FC::kOffset12, kOffsetAndMagnetic, &c.OffsetTime},
-        {0x4C, 6, 1, FC::kIsOne, kOffsetAndMagnetic, &c.MagneticVariation},
+        {0x4C, 4, 5, FC::kOffset12, &MC::offsetAndMagnetic, &c.OffsetTime},
+        {0x4C, 6, 1, FC::kIsOne, &MC::offsetAndMagnetic, &c.MagneticVariation},
         {imageaddr::kGroupFlags, 5, 2, FC::kBits, kEveryModel, &c.Weather},
-        Flag(0x5A, 0, c.RotaryBeep, kRotaryBeep),
+        Flag(0x5A, 0, c.RotaryBeep, &MC::rotaryBeep),
     };
 }
 
@@ -92,20 +91,20 @@ std::vector<ImageField> DscFields(RadioSetupRec& s) {
     DscSetupRec& dsc = s.Dsc;
     std::vector<ImageField> fields;
     // Basic settings.
-    AddFlags(fields, 0xA0, {7, 6, 5}, dsc.DscChGroup.data(), kDsc);
-    fields.push_back({0x1F0, 0, 0, FC::kMmsi, kDsc, &dsc.UserMmsi});
-    AddFlags(fields, 0xA4, {2, 3, 7, 5}, dsc.PosRequest.data(), kDsc);
-    AddFlags(fields, 0xA4, {6, 4}, dsc.PosRequestTX.data() + 2, kDsc);
-    AddFlags(fields, 0xA5, {7, 6, 5, 4, 3, 2, 1, 0}, dsc.BeepOut.data(), kDsc);
+    AddFlags(fields, 0xA0, {7, 6, 5}, dsc.DscChGroup.data(), &MC::dsc);
+    fields.push_back({0x1F0, 0, 0, FC::kMmsi, &MC::dsc, &dsc.UserMmsi});
+    AddFlags(fields, 0xA4, {2, 3, 7, 5}, dsc.PosRequest.data(), &MC::dsc);
+    AddFlags(fields, 0xA4, {6, 4}, dsc.PosRequestTX.data() + 2, &MC::dsc);
+    AddFlags(fields, 0xA5, {7, 6, 5, 4, 3, 2, 1, 0}, dsc.BeepOut.data(), &MC::dsc);
     // Call options: the calls at bits 7-4, whether each is sent at bits 3-0.
-    AddFlags(fields, 0xA1, {7, 6, 5, 4}, dsc.AllShipsCall.data(), kDsc);
-    AddFlags(fields, 0xA1, {3, 2, 1, 0}, dsc.AllShipsCallTX.data(), kDsc);
-    AddFlags(fields, 0xA2, {7, 6, 5, 4}, dsc.GroupCall.data(), kDsc);
-    AddFlags(fields, 0xA2, {3, 2, 1, 0}, dsc.GroupCallTX.data(), kDsc);
-    AddFlags(fields, 0xA3, {7, 6, 5, 4}, dsc.IndividualCall.data(), kDsc);
-    AddFlags(fields, 0xA3, {3, 2, 1, 0}, dsc.IndividualCallTX.data(), kDsc);
+    AddFlags(fields, 0xA1, {7, 6, 5, 4}, dsc.AllShipsCall.data(), &MC::dsc);
+    AddFlags(fields, 0xA1, {3, 2, 1, 0}, dsc.AllShipsCallTX.data(), &MC::dsc);
+    AddFlags(fields, 0xA2, {7, 6, 5, 4}, dsc.GroupCall.data(), &MC::dsc);
+    AddFlags(fields, 0xA2, {3, 2, 1, 0}, dsc.GroupCallTX.data(), &MC::dsc);
+    AddFlags(fields, 0xA3, {7, 6, 5, 4}, dsc.IndividualCall.data(), &MC::dsc);
+    AddFlags(fields, 0xA3, {3, 2, 1, 0}, dsc.IndividualCallTX.data(), &MC::dsc);
     // Display menus.
-    AddFlags(fields, 0xA6, {7, 6, 1}, dsc.AckMenu.data(), kDsc);
+    AddFlags(fields, 0xA6, {7, 6, 1}, dsc.AckMenu.data(), &MC::dsc);
     return fields;
 }
 
@@ -113,13 +112,13 @@ std::vector<ImageField> AtisFields(RadioSetupRec& s) {
     AtisSetupRec& atis = s.Atis;
     std::vector<ImageField> fields;
     fields.push_back({imageaddr::kAtisCode, 0, 0, FC::kDigits, kEveryModel, &atis.AtisCode});
-    AddFlags(fields, imageaddr::kAtisFlags, {3, 2, 1, 0}, atis.AtisKillerUsable.data(), kAtisKiller);
+    AddFlags(fields, imageaddr::kAtisFlags, {3, 2, 1, 0}, atis.AtisKillerUsable.data(), &MC::atisKiller);
     return fields;
 }
 
 void DecodeFields(const Image& image, const std::vector<ImageField>& fields, int model) {
     for (const ImageField& f : fields) {
-        if (!HasModel(f.models, model)) continue;
+        if (!HasArea(f.area, model)) continue;
         switch (f.coding) {
             case FC::kFlag:
             case FC::kBits:
@@ -142,7 +141,7 @@ void DecodeFields(const Image& image, const std::vector<ImageField>& fields, int
 
 void EncodeFields(Image& image, const std::vector<ImageField>& fields, int model) {
     for (const ImageField& f : fields) {
-        if (!HasModel(f.models, model)) continue;
+        if (!HasArea(f.area, model)) continue;
         int64_t v = ReadNumber(f.field);
         switch (f.coding) {
             case FC::kFlag:

@@ -1,46 +1,25 @@
-// Where the settings live in the memory image: the areas of the channel tables, which model has which
-// area, and the scalar fields of the setup record as one table that the decoder and the encoder both
-// walk, so that the two directions cannot drift apart.
+// Where the settings live in the memory image: the areas of the channel tables, and the scalar fields
+// of the setup record as one table that the decoder and the encoder both walk, so that the two directions
+// cannot drift apart. Which model has which area is the capability table's (ModelCapabilities.h).
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "model/ModelCapabilities.h"
 #include "model/State.h"
 
-// A set of model indexes, bit m for model m.
-using ModelSet = uint8_t;
-constexpr ModelSet kEveryModel = 0xFF;
-constexpr ModelSet ModelsOf(std::initializer_list<int> models) {
-    ModelSet set = 0;
-    for (int m : models) set = static_cast<ModelSet>(set | (1u << m));
-    return set;
+// The capability flag of the models that have a field (one of ModelCapabilities' flags), or kEveryModel.
+using ModelArea = bool ModelCapabilities::*;
+constexpr ModelArea kEveryModel = nullptr;
+// True for every model index when area is kEveryModel; otherwise when the model's row has the flag set.
+inline bool HasArea(ModelArea area, int model) {
+    return area == kEveryModel || CapabilitiesOf(model).*area;
 }
-// True for every model index when set is kEveryModel; otherwise only for the indexes 0-6 in the set.
-constexpr bool HasModel(ModelSet set, int model) {
-    if (set == kEveryModel) return true;
-    return model >= 0 && model <= 6 && ((set >> model) & 1u) != 0;
-}
-
-// Which areas each model has.
-namespace modelareas {
-constexpr ModelSet kChannelNames = ModelsOf({0, 2, 3, 4, 5, 6});
-constexpr ModelSet kOffsetAndMagnetic = ModelsOf({0, 3});  // 0x4C
-constexpr ModelSet kRotaryBeep = ModelsOf({0, 3});         // 0x5A bit 0
-constexpr ModelSet kDsc = ModelsOf({0, 3});                // 0xA0-0xA6 and the User MMSI
-constexpr ModelSet kAtisKiller = ModelsOf({0, 3});         // 0x1F9 bits 3-0
-constexpr ModelSet kCallSigns = ModelsOf({0});             // 0x3100
-constexpr ModelSet kDirectories = ModelsOf({0, 3});        // 0x3200 and 13568 decimal
-constexpr ModelSet kClearEmptyGroups = ModelsOf({0, 3});
-constexpr ModelSet kMaskedExpEnable = ModelsOf({5});  // LMR/EXP enable bits masked by the usable flags
-constexpr ModelSet kTonesAtByte10 = ModelsOf({2});    // tone bytes over the last byte of the TX frequency
-constexpr ModelSet kTonesAtByte11 = ModelsOf({4, 5, 6});
-}  // namespace modelareas
 
 namespace imageaddr {
 constexpr int kGroupFlags = 0x5D;  // usable bit of group g at bit 3 - g; bit 0 the joined LMR/EXP group
@@ -113,7 +92,7 @@ struct ImageField {
     int hiBit;  // bit fields: the field's highest bit
     int width;  // bit fields: its number of bits
     FieldCoding coding;
-    ModelSet models;
+    ModelArea area;
     FieldRef field;
 };
 

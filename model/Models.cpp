@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/ModelCapabilities.h"
+
 namespace {
 constexpr std::array<ModelTableEntry, kModelCount> kModelTable{{
     {"MB7200R", 7200, "1C20", kImageSize, kImageLast16k},
@@ -13,12 +15,9 @@ constexpr std::array<ModelTableEntry, kModelCount> kModelTable{{
     {"KV510E", 511, "01FF", kImageSize, kImageLast16k},
 }};
 
-constexpr int kProductTypeModel = 5;
 constexpr uint8_t kProductType = 2;
 constexpr int kDestinationByte = 0xA8;
 constexpr uint8_t kDestinationBit = 0x20;
-constexpr int32_t kCodeAddrAtStart = 0x00;
-constexpr int32_t kCodeAddrAfterHeader = 0x40;  // models 4-6
 }  // namespace
 
 bool IsValidModel(int model) {
@@ -46,27 +45,18 @@ bool IsModelCode(int32_t code1, int32_t code2, int model) {
 }
 
 bool IsProductTypeOk(uint8_t productByte, int model) {
-    return model != kProductTypeModel || productByte == kProductType;
+    return !CapabilitiesOf(model).productTypeChecked || productByte == kProductType;
 }
 
 void GetModelCodeAddrs(int model, int32_t& addr1, int32_t& addr2) {
-    addr1 = (model >= 4 && model <= 6) ? kCodeAddrAfterHeader : kCodeAddrAtStart;
+    addr1 = CapabilitiesOf(model).radioCodeWordAddr;
     addr2 = GetModelImageLast(model) - 1;
 }
 
 std::string GetModelName(const Image& image, int model) {
-    switch (model) {
-        case 2:
-            return "KV480";
-        case 4:
-            return "KV490";
-        case 5:
-            return (image[kDestinationByte] & kDestinationBit) != 0 ? "KV510" : "KV490";
-        case 6:
-            return "KV510E/KV490";
-        default:
-            return "KV340";
-    }
+    const ModelCapabilities& caps = CapabilitiesOf(model);
+    return std::string((image[kDestinationByte] & kDestinationBit) != 0 ? caps.shownName
+                                                                        : caps.shownNameDestinationClear);
 }
 
 std::string GetModelFileSuffix(int model) {

@@ -1,5 +1,6 @@
 // The model table: what each model index stands for, its model code and image size, the name shown for
 // it and the suffix of its template files, and the checks of a radio's or a file's identification bytes.
+// What each model has, its features and layouts, is the capability table beside it (ModelCapabilities.h).
 #pragma once
 
 #include <cstdint>

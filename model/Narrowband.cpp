@@ -1,5 +1,6 @@
 #include "model/Narrowband.h"
 
+#include "model/ModelCapabilities.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -30,7 +31,7 @@ const std::string kNarrowedAfterLoad =
 }  // namespace
 
 int CheckWideInBand(const RadioData& d, int model, std::chrono::year_month_day today) {
-    if (model != 5 || !d.setup.UsableGroup[3].Usable) return 0;
+    if (!CapabilitiesOf(model).narrowbandRule || !d.setup.UsableGroup[3].Usable) return 0;
     for (const ChannelRec& rec : d.ExpTable()) {
         if (!rec.Enable || rec.Narrow) continue;
         int state = GetNarrowRuleState(rec, model, today);

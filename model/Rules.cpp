@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/ImageBits.h"
+#include "model/ModelCapabilities.h"
 #include "model/Models.h"
 
 using namespace rulesaddr;
@@ -16,10 +17,6 @@ constexpr int kEmptyWord = 0xFFFF;
 
 bool IsGroupUsable(const Image& image, int group) {
     return group >= 0 && group <= 3 && GetBit(image[kGroupFlags], 3 - group) == 1;
-}
-
-bool AtisModeModel(int model) {
-    return model == 0 || model == 3;
 }
 
 std::span<const ChannelRec> MarineTable(const RadioData& d, int group) {
@@ -149,7 +146,7 @@ void FixPriorityCh(RadioData& d) {
 }
 
 void UpdateAtisModeBits(Image& image, int model) {
-    if (!AtisModeModel(model)) return;
+    if (!CapabilitiesOf(model).atisModeBits) return;
     bool callSigns = false;
     for (int i = 0; i < kAtisCallSigns && !callSigns; ++i) {
         for (int j = 0; j <= 2; ++j) {
@@ -187,7 +184,7 @@ void FixLastChannel(RadioData& d, int model) {
             break;
     }
     ValidatePriorityLists(image);
-    if (!AtisModeModel(model)) FixPriorityCh(d);
+    if (CapabilitiesOf(model).priorityChannelsFixedOnWrite) FixPriorityCh(d);
     UpdateAtisModeBits(image, model);
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/Format.h"
 #include "model/Lists.h"
+#include "model/ModelCapabilities.h"
 #include "reports/PrintSections.h"
 #include "reports/ReportCells.h"
 
@@ -56,8 +57,9 @@ float StepSum(const std::vector<int>& steps, int n) {
 std::vector<PrintColumn> MarineColumns(int model) {
     std::vector<PrintColumn> columns = {{"CH", 3, 0},  {"RX(MHz)", 7, 0}, {"TX(MHz)", 7, 0}, {"TX", 2, 0},
                                         {"LOW", 3, 0}, {"UP", 2, 0},      {"DUP", 3, 0}};
-    if (HasMemColumn(model)) columns.push_back({"MEM", 3, 0});
-    if (HasNameColumn(model)) {
+    const ModelCapabilities& caps = CapabilitiesOf(model);
+    if (caps.scanMemoryColumn) columns.push_back({"MEM", 3, 0});
+    if (caps.nameColumns) {
         columns.push_back({"VS", 2, 0});
         columns.push_back({"CH Name", 12, 0});
     }
@@ -81,8 +83,8 @@ void PrintMarineChannelRows(PrintDocument& doc, const PrintSource& src, std::spa
         RowPrinter row(doc, columns);
         row(p.Label)(FormatFreq3(rec.Duplex ? p.RxFreqDup : p.RxFreq))(FormatFreq3If(p.TxFreq, rec.RxOnly))(
             GetStrTx(rec.TxEnable))(GetStrLow(rec.LowPower))(GetStrUp(rec.PowUp))(GetStrDup(rec.Duplex));
-        if (HasMemColumn(src.model)) row(GetStrMem(rec.ScanMemory));
-        if (HasNameColumn(src.model)) row(GetStrScramble(rec.Scramble))(rec.ChTag);
+        if (CapabilitiesOf(src.model).scanMemoryColumn) row(GetStrMem(rec.ScanMemory));
+        if (CapabilitiesOf(src.model).nameColumns) row(GetStrScramble(rec.Scramble))(rec.ChTag);
     }
 }
 
@@ -95,8 +97,9 @@ void PrintMarineSection(PrintDocument& doc, const PrintSource& src, std::string_
 
 std::vector<PrintColumn> WxColumns(int model) {
     std::vector<PrintColumn> columns = {{"CH", 2, 0}, {"ENABLE", 5, 9}};
-    if (HasMemColumn(model)) columns.push_back({"MEM", 3, 28});
-    if (HasNameColumn(model)) columns.push_back({"CH Name", 12, model == 4 ? 28.0f : 40.0f});
+    const ModelCapabilities& caps = CapabilitiesOf(model);
+    if (caps.scanMemoryColumn) columns.push_back({"MEM", 3, 28});
+    if (caps.nameColumns) columns.push_back({"CH Name", 12, caps.scanMemoryColumn ? 40.0f : 28.0f});
     return columns;
 }
 
@@ -111,13 +114,9 @@ void PrintWxChannelRows(PrintDocument& doc, const PrintSource& src, std::span<co
         if (doc.Failed()) return;
         RowPrinter row(doc, columns);
         row(std::to_string(++number))(GetStrEnable(rec.Enable));
-        if (HasMemColumn(src.model)) row(GetStrMem(rec.ScanMemory));
-        if (HasNameColumn(src.model)) row(rec.ChTag);
+        if (CapabilitiesOf(src.model).scanMemoryColumn) row(GetStrMem(rec.ScanMemory));
+        if (CapabilitiesOf(src.model).nameColumns) row(rec.ChTag);
     }
-}
-
-bool HasLmrDetails(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6;
 }
 
 // The fixed LMR/EXP layout: each column is reached with its own entry of the step list.
@@ -129,10 +128,10 @@ std::vector<PrintColumn> ExpLmrColumns(int model) {
     std::vector<StepColumn> columns = {{{"CH", 2, 0}, 0},      {{"CHD", 4, 0}, 1},     {{"ENABLE", 6, 0}, 2},
                                        {{"RX(MHz)", 8, 0}, 3}, {{"TX(MHz)", 8, 0}, 4}, {{"LOW", 3, 0}, 5},
                                        {{"UP", 2, 0}, 7}};
-    if (!HasLmrDetails(model)) {
+    if (!CapabilitiesOf(model).landMobileIsLmr) {
         columns.push_back({{"MEM", 3, 0}, 8});
     } else {
-        if (model == 4) {
+        if (!CapabilitiesOf(model).scanMemoryColumn) {
             columns.push_back({{"VS", 2, 0}, 8});
         } else {
             columns.push_back({{"MEM", 3, 0}, 8});
@@ -168,20 +167,21 @@ void PrintExpLmrRows(PrintDocument& doc, const PrintSource& src, std::span<const
                      bool isLmr) {
     const std::vector<PrintColumn> columns = ExpLmrColumns(src.model);
     ToneLists tones;
-    if (HasLmrDetails(src.model)) tones = {LoadCtcssList(), LoadDcsList()};
+    const ModelCapabilities& caps = CapabilitiesOf(src.model);
+    if (caps.landMobileIsLmr) tones = {LoadCtcssList(), LoadDcsList()};
     int number = 0;
     for (const ChannelRec& rec : table) {
         if (doc.Failed()) return;
-        // Model 5's LMR page marks only its own half enabled.
-        const bool enabled = src.model == 5 ? rec.Enable && rec.LmrExp == isLmr : rec.Enable;
+        // With one record in one of two lists, the LMR page marks only its own half enabled.
+        const bool enabled = caps.oneRecordTwoLists ? rec.Enable && rec.LmrExp == isLmr : rec.Enable;
         RowPrinter row(doc, columns);
         row(std::to_string(++number))(ChannelDisplayText(rec))(GetStrEnable(enabled))(
             FormatFreq4(rec.Rxfreq))(FormatFreq4(rec.Txfreq))(GetStrLow(rec.LowPower))(GetStrUp(rec.PowUp));
-        if (!HasLmrDetails(src.model)) {
+        if (!caps.landMobileIsLmr) {
             row(GetStrMem(rec.ScanMemory));
             continue;
         }
-        if (src.model != 4) row(GetStrMem(rec.ScanMemory));
+        if (caps.scanMemoryColumn) row(GetStrMem(rec.ScanMemory));
         row(GetStrScramble(rec.Scramble))(Pad12OrDashes(rec.ChTag))(GetStrNarrow(rec.Narrow))(
             GetStrTone(rec, true, tones.ctcss, tones.dcs))(GetStrCmp(rec.RxComp))(
             GetStrTone(rec, false, tones.ctcss, tones.dcs));
@@ -274,7 +274,7 @@ void PrintWxChannelSection(PrintDocument& doc, const PrintSource& src) {
 
 void PrintExpLmrChannelSection(PrintDocument& doc, const PrintSource& src, bool isLmr) {
     doc.PrintAt("##### Programable " + GetStrExpLmr(isLmr, src.model) + " Channel #####", 0, true);
-    if (src.model == 5 && !isLmr) {
+    if (CapabilitiesOf(src.model).oneRecordTwoLists && !isLmr) {
         PrintExpColumnTitles(doc, src);
         PrintExpColumnRows(doc, src, src.d.ExpTable(), isLmr);
     } else {

@@ -1,5 +1,6 @@
 #include "reports/PrintReport.h"
 
+#include "model/ModelCapabilities.h"
 #include "reports/PrintSections.h"
 
 std::vector<PrintPage> PrintedPages(const RadioData& d, int model) {
@@ -10,7 +11,7 @@ std::vector<PrintPage> PrintedPages(const RadioData& d, int model) {
     if (groups[2].Usable) pages.push_back(PrintPage::Canada);
     pages.push_back(PrintPage::Wx);
     if (groups[3].Usable) pages.push_back(PrintPage::ExpLmr);
-    if (model == 5 && d.setup.ExpGroup.Usable) pages.push_back(PrintPage::Exp);
+    if (CapabilitiesOf(model).oneRecordTwoLists && d.setup.ExpGroup.Usable) pages.push_back(PrintPage::Exp);
     return pages;
 }
 

@@ -1,5 +1,6 @@
 // The page title and the setup sections of the first page.
 #include "model/Format.h"
+#include "model/ModelCapabilities.h"
 #include "reports/PrintSections.h"
 
 namespace {
@@ -32,22 +33,12 @@ void PrintSetupPage(PrintDocument& doc, const PrintSource& src) {
 void PrintUsableGroupSection(PrintDocument& doc, const PrintSource& src) {
     const RadioSetupRec& setup = src.d.setup;
     const auto& groups = setup.UsableGroup;
-    const bool withExp = src.model == 5;
+    const ModelCapabilities& caps = CapabilitiesOf(src.model);
+    const bool withExp = caps.oneRecordTwoLists;
     doc.EmptyLine();
     doc.PrintAt("##### Available CH Group Setup #####", 0, true);
-    switch (src.model) {
-        case 2:
-        case 4:
-        case 6:
-            PrintColumnNames(doc, "USA, INTL, Canada, LMR CH");
-            break;
-        case 5:
-            PrintColumnNames(doc, "USA, INTL, Canada, LMR CH, EXP CH");
-            break;
-        default:
-            PrintColumnNames(doc, "USA, INTL, Canada, EXP CH");
-            break;
-    }
+    PrintColumnNames(doc, std::string("USA, INTL, Canada, ") + (caps.landMobileIsLmr ? "LMR CH" : "EXP CH") +
+                              (withExp ? ", EXP CH" : ""));
 
     // The fifth column of model 5 is the EXP half: its own usable flag, and the time-out timer and the
     // status name it shares with the LMR half (group 3).
@@ -71,7 +62,7 @@ void PrintUsableGroupSection(PrintDocument& doc, const PrintSource& src) {
     for (int g = 0; g < 4; ++g) doc.PrintAt(GetStrOnOff(groups[g].StatusIcon), GroupColumnX(g), false);
     doc.EndLine();
 
-    if (src.model == 1) return;
+    if (!caps.statusNames) return;
     doc.PrintAt("Status name", 0, false);
     for (int g = 0; g < 4; ++g) doc.PrintAt(DashIfBlank(groups[g].StatusName), GroupColumnX(g), false);
     if (withExp) doc.PrintAt(DashIfBlank(groups[3].StatusName), GroupColumnX(4), false);
@@ -100,11 +91,12 @@ void PrintAtisSections(PrintDocument& doc, const PrintSource& src) {
 }
 
 void PrintAtisCommonSection(PrintDocument& doc, const PrintSource& src) {
-    if (src.model == 5) return;
+    const ModelCapabilities& caps = CapabilitiesOf(src.model);
+    if (!caps.atisInReports) return;
     const AtisSetupRec& atis = src.d.setup.Atis;
     doc.EmptyLine();
     doc.PrintAt("##### ATIS Setup (Common) #####", 0, true);
-    const bool lmr = src.model == 2 || src.model == 4 || src.model == 6;
+    const bool lmr = caps.landMobileIsLmr;
     PrintColumnNames(doc, lmr ? "USA, INTL, Canada, LMR CH" : "USA, INTL, Canada, EXP CH");
     doc.PrintAt("Usable ATIS CH Group:", 0, false);
     for (int i = 0; i < 4; ++i) doc.PrintAt(GetStrOnOff(atis.AtisUsable[i]), GroupColumnX(i), false);

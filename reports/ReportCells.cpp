@@ -18,14 +18,6 @@ std::string LastChars(std::string_view text, int n) {
 
 }  // namespace
 
-bool HasMemColumn(int model) {
-    return model != 4;
-}
-
-bool HasNameColumn(int model) {
-    return model != 1;
-}
-
 std::string ChannelDisplayText(const ChannelRec& rec) {
     const std::string left = ToRadioCase(PadRight(rec.CHDisplayL, 2));
     const std::string right = ToRadioCase(LastChars(" " + rec.CHDisplayR, 2));

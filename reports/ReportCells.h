@@ -5,11 +5,6 @@
 
 #include "model/Records.h"
 
-// The optional columns of the marine and weather tables by model: MEM (not on model 4), and CH Name,
-// after VS in the marine tables (not on model 1).
-bool HasMemColumn(int model);
-bool HasNameColumn(int model);
-
 // The channel display as the radio shows it: two characters of the left half, then the right half with
 // a blank before it, cut to its last two characters.
 std::string ChannelDisplayText(const ChannelRec& rec);

@@ -2,6 +2,7 @@
 
 #include "files/Cp1252.h"
 #include "model/Format.h"
+#include "model/ModelCapabilities.h"
 #include "reports/TextReportSections.h"
 
 void ReportLines::Section(std::string_view name) {
@@ -19,18 +20,15 @@ CellLine& CellLine::Raw(std::string_view text) {
     return *this;
 }
 
-bool HasDscSetup(int model) {
-    return model == 0 || model == 3;
-}
-
 std::vector<std::string> BuildTextReportLines(const RadioData& d, int model, const MarinePlan& plan) {
     const ReportSource src{d, model, plan};
     ReportLines out;
     AppendSetupSections(out, src);
     AppendChannelSections(out, src);
-    if (HasDscSetup(model)) AppendIdSections(out, src);
+    if (CapabilitiesOf(model).directories) AppendIdSections(out, src);
     if (d.setup.UsableGroup[3].Usable) AppendExpLmrChannelSection(out, src, true);
-    if (model == 5 && d.setup.ExpGroup.Usable) AppendExpLmrChannelSection(out, src, false);
+    if (CapabilitiesOf(model).oneRecordTwoLists && d.setup.ExpGroup.Usable)
+        AppendExpLmrChannelSection(out, src, false);
     return out.Take();
 }
 

@@ -1,76 +1,58 @@
 // The channel and directory sections: marine, weather, MMSI directories and LMR/EXP.
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "model/Format.h"
 #include "model/Lists.h"
+#include "model/ModelCapabilities.h"
 #include "reports/ReportCells.h"
 #include "reports/TextReportSections.h"
 
 namespace {
 
 struct HeadingPair {
-    const char* heading;
-    const char* dashes;
+    std::string heading;
+    std::string dashes;
+    HeadingPair& Append(std::string_view moreHeading, std::string_view moreDashes) {
+        heading += moreHeading;
+        dashes += moreDashes;
+        return *this;
+    }
 };
 
 HeadingPair MarineHeading(int model) {
-    switch (model) {
-        case 1:
-            return {"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM",
-                    "---  -------  -------  --  ---  --  ---  ---"};
-        case 4:
-            return {"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  VS  CH Name",
-                    "---  -------  -------  --  ---  --  ---  --  ------------"};
-        default:
-            return {"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM  VS  CH Name",
-                    "---  -------  -------  --  ---  --  ---  ---  --  ------------"};
-    }
+    const ModelCapabilities& caps = CapabilitiesOf(model);
+    HeadingPair pair{"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP", "---  -------  -------  --  ---  --  ---"};
+    if (caps.scanMemoryColumn) pair.Append("  MEM", "  ---");
+    if (caps.nameColumns) pair.Append("  VS  CH Name", "  --  ------------");
+    return pair;
 }
 
 HeadingPair WxHeading(int model) {
-    switch (model) {
-        case 1:
-            return {"CH  ENABLE  MEM", "--  ------  ---"};
-        case 4:
-            return {"CH  ENABLE  CH Name", "--  ------  ------------"};
-        default:
-            return {"CH  ENABLE  MEM  CH Name", "--  ------  ---  ------------"};
-    }
+    const ModelCapabilities& caps = CapabilitiesOf(model);
+    HeadingPair pair{"CH  ENABLE", "--  ------"};
+    if (caps.scanMemoryColumn) pair.Append("  MEM", "  ---");
+    if (caps.nameColumns) pair.Append("  CH Name", "  ------------");
+    return pair;
 }
 
 HeadingPair ExpLmrHeading(int model, bool isLmr) {
-    switch (model) {
-        case 0:
-        case 3:
-            return {"CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name",
-                    "--  ---  ------  --------  --------  ---  --  ---  --  ------------"};
-        case 1:
-            return {"CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM",
-                    "--  ---  ------  --------  --------  ---  --  ---"};
-        case 2:
-            return {
-                "CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT",
-                "--  ---  ------  --------  --------  ---  --  ---  --  ------------  --  -------  ---  "
-                "-------"};
-        case 4:
-            return {
-                "CH  CHD   ENABLE  RX(MHz)   TX(MHz)   LOW  UP  VS  CH Name      W/N  RXT      CMP  TXT",
-                "--  ----  ------  --------  --------  ---  --  --  ------------  --  -------  ---  -------"};
-        default:
-            if (model == 5 && !isLmr) {
-                return {
-                    "CH  CHD   USA  INT  CAN  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT    "
-                    "  "
-                    "CMP  TXT",
-                    "--  ----  ---  ---  ---  --------  --------  ---  --  ---  --  ------------  --  "
-                    "-------  "
-                    "---  -------"};
-            }
-            return {
-                "CH  CHD   ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT",
-                "--  ----  ------  --------  --------  ---  --  ---  --  ------------  --  -------  ---  "
-                "-------"};
+    const ModelCapabilities& caps = CapabilitiesOf(model);
+    // A heading that gives CHD five columns leaves every later column of the lines one column to the
+    // right of its title.
+    HeadingPair pair = caps.textReportChdHeadingFull ? HeadingPair{"CH  CHD   ", "--  ----  "}
+                                                     : HeadingPair{"CH  CHD  ", "--  ---  "};
+    if (caps.oneRecordTwoLists && !isLmr) {
+        pair.Append("USA  INT  CAN", "---  ---  ---");
+    } else {
+        pair.Append("ENABLE", "------");
     }
+    pair.Append("  RX(MHz)   TX(MHz)   LOW  UP", "  --------  --------  ---  --");
+    if (caps.scanMemoryColumn) pair.Append("  MEM", "  ---");
+    if (caps.nameColumns) pair.Append("  VS  CH Name", "  --  ------------");
+    if (caps.landMobileIsLmr) pair.Append("      W/N  RXT      CMP  TXT", "  --  -------  ---  -------");
+    return pair;
 }
 
 void AppendHeading(ReportLines& out, const HeadingPair& pair) {
@@ -88,8 +70,8 @@ void AppendMarineChannelLines(ReportLines& out, const ReportSource& src, std::sp
         line(p.Label, 5)(FormatFreq3(rec.Duplex ? p.RxFreqDup : p.RxFreq), 9)(
             FormatFreq3If(p.TxFreq, rec.RxOnly), 9)(GetStrTx(rec.TxEnable), 4)(GetStrLow(rec.LowPower), 5)(
             GetStrUp(rec.PowUp), 4)(GetStrDup(rec.Duplex), 5);
-        if (HasMemColumn(src.model)) line(GetStrMem(rec.ScanMemory), 5);
-        if (HasNameColumn(src.model)) line(GetStrScramble(rec.Scramble), 4)(rec.ChTag, 12);
+        if (CapabilitiesOf(src.model).scanMemoryColumn) line(GetStrMem(rec.ScanMemory), 5);
+        if (CapabilitiesOf(src.model).nameColumns) line(GetStrScramble(rec.Scramble), 4)(rec.ChTag, 12);
         out.Line(line.Text());
     }
 }
@@ -104,24 +86,13 @@ void AppendMarineSection(ReportLines& out, const ReportSource& src, std::string_
 void AppendWxChannelSection(ReportLines& out, const ReportSource& src) {
     out.Section("Programable Wx Channel");
     AppendHeading(out, WxHeading(src.model));
+    const ModelCapabilities& caps = CapabilitiesOf(src.model);
     int number = 0;
     for (const ChannelRec& rec : src.d.chWx) {
         CellLine line;
         line(std::to_string(++number), 4)(GetStrEnable(rec.Enable), 8);
-        switch (src.model) {
-            case 1:
-                line(GetStrMem(rec.ScanMemory), 5);
-                break;
-            case 4:
-                line(rec.ChTag, 12);
-                break;
-            case 6:
-                line(GetStrMem(rec.ScanMemory), 5)(std::string(12, '-'), 12);
-                break;
-            default:
-                line(GetStrMem(rec.ScanMemory), 5)(rec.ChTag, 12);
-                break;
-        }
+        if (caps.scanMemoryColumn) line(GetStrMem(rec.ScanMemory), 5);
+        if (caps.nameColumns) line(caps.wxNamesInTextReport ? rec.ChTag : std::string(12, '-'), 12);
         out.Line(line.Text());
     }
 }
@@ -142,31 +113,25 @@ void AppendIdSection(ReportLines& out, std::string_view title, std::string_view 
 void AppendExpLmrLine(ReportLines& out, const ReportSource& src, bool isLmr, int number,
                       const ChannelRec& rec, const std::vector<std::string>& ctcss,
                       const std::vector<std::string>& dcs) {
+    const ModelCapabilities& caps = CapabilitiesOf(src.model);
     CellLine line;
     line(std::to_string(number), 4)(ChannelDisplayText(rec), 6);
-    if (src.model == 5 && isLmr) {
+    if (caps.oneRecordTwoLists && isLmr) {
         line(rec.LmrExp ? GetStrEnable(rec.Enable) : "------", 8);
-    } else if (src.model == 5) {
+    } else if (caps.oneRecordTwoLists) {
         for (bool member : rec.Group) line(rec.LmrExp ? "---" : GetStrUse(member, false), 5);
     } else {
         line(GetStrEnable(rec.Enable), 8);
     }
     line(FormatFreq4(rec.Rxfreq), 10)(FormatFreq4(rec.Txfreq), 10)(GetStrLow(rec.LowPower), 5)(
         GetStrUp(rec.PowUp), 4);
-    switch (src.model) {
-        case 0:
-        case 3:
-            line(GetStrMem(rec.ScanMemory), 5)(GetStrScramble(rec.Scramble), 4)(Pad12OrDashes(rec.ChTag), 12);
-            break;
-        case 1:
-            line(GetStrMem(rec.ScanMemory), 5);
-            break;
-        default:
-            if (src.model != 4) line(GetStrMem(rec.ScanMemory), 5);
-            line(GetStrScramble(rec.Scramble), 4)(Pad12OrDashes(rec.ChTag), 14)(GetStrNarrow(rec.Narrow), 4)(
-                GetStrTone(rec, true, ctcss, dcs), 9)(GetStrCmp(rec.RxComp), 5)(
-                GetStrTone(rec, false, ctcss, dcs), 7);
-            break;
+    if (caps.scanMemoryColumn) line(GetStrMem(rec.ScanMemory), 5);
+    if (caps.landMobileIsLmr) {
+        line(GetStrScramble(rec.Scramble), 4)(Pad12OrDashes(rec.ChTag), 14)(GetStrNarrow(rec.Narrow), 4)(
+            GetStrTone(rec, true, ctcss, dcs), 9)(GetStrCmp(rec.RxComp), 5)(
+            GetStrTone(rec, false, ctcss, dcs), 7);
+    } else if (caps.nameColumns) {
+        line(GetStrScramble(rec.Scramble), 4)(Pad12OrDashes(rec.ChTag), 12);
     }
     out.Line(line.Text());
 }

@@ -39,8 +39,6 @@ class CellLine {
     std::string text_;
 };
 
-bool HasDscSetup(int model);  // model indexes 0 and 3: DSC setup and the MMSI directories
-
 void AppendSetupSections(ReportLines& out, const ReportSource& src);
 void AppendUsableGroupSection(ReportLines& out, const ReportSource& src);
 void AppendCommonSection(ReportLines& out, const ReportSource& src);

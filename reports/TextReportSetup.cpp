@@ -3,6 +3,7 @@
 
 #include "model/Format.h"
 #include "model/Lists.h"
+#include "model/ModelCapabilities.h"
 #include "reports/TextReportSections.h"
 
 namespace {
@@ -82,7 +83,7 @@ void AppendDscDisplaySection(ReportLines& out, const ReportSource& src) {
 }
 
 void AppendAtisCommonSection(ReportLines& out, const ReportSource& src) {
-    if (src.model == 5) return;
+    if (!CapabilitiesOf(src.model).atisInReports) return;
     const AtisSetupRec& atis = src.d.setup.Atis;
     out.Section("ATIS Setup (Common)");
     out.Line(CellLine()("", kLabel)("USA", kValue)("INTL", kValue)("Canada", kValue)(
@@ -90,7 +91,9 @@ void AppendAtisCommonSection(ReportLines& out, const ReportSource& src) {
                  .Text());
     AppendOnOffRow(out, "Usable ATIS CH Group:", atis.AtisUsable);
     out.Line(CellLine()("ATIS Code:", kLabel)(atis.AtisCode, kValue).Text());
-    if (src.model == 0) AppendOnOffRow(out, "Usable ATIS Killer CH Group:", atis.AtisKillerUsable);
+    if (CapabilitiesOf(src.model).atisKillerListed) {
+        AppendOnOffRow(out, "Usable ATIS Killer CH Group:", atis.AtisKillerUsable);
+    }
 }
 
 void AppendAtisCallSignSection(ReportLines& out, const ReportSource& src) {
@@ -121,14 +124,14 @@ std::string UserMmsiDigits(std::string_view stored) {
 void AppendSetupSections(ReportLines& out, const ReportSource& src) {
     AppendUsableGroupSection(out, src);
     AppendCommonSection(out, src);
-    if (HasDscSetup(src.model)) AppendDscSections(out, src);
+    if (CapabilitiesOf(src.model).dsc) AppendDscSections(out, src);
     AppendAtisSections(out, src);
 }
 
 void AppendUsableGroupSection(ReportLines& out, const ReportSource& src) {
     const RadioSetupRec& setup = src.d.setup;
     const auto& groups = setup.UsableGroup;
-    const bool withExp = src.model == 5;
+    const bool withExp = CapabilitiesOf(src.model).oneRecordTwoLists;
     out.Section("Available CH Group Setup");
 
     CellLine heading;
@@ -159,7 +162,7 @@ void AppendUsableGroupSection(ReportLines& out, const ReportSource& src) {
     for (const UsableGroupRec& g : groups) icon(GetStrOnOff(g.StatusIcon), kValue);
     out.Line(icon.Text());
 
-    if (src.model != 1) {
+    if (CapabilitiesOf(src.model).statusNames) {
         CellLine name;
         name("Status Name", kLabel);
         for (const UsableGroupRec& g : groups) name(DashIfBlank(g.StatusName), kValue);
@@ -170,7 +173,7 @@ void AppendUsableGroupSection(ReportLines& out, const ReportSource& src) {
 
 void AppendCommonSection(ReportLines& out, const ReportSource& src) {
     const CommonSetupRec& c = src.d.setup.Common;
-    const bool nmea = HasDscSetup(src.model);
+    const bool nmea = CapabilitiesOf(src.model).offsetAndMagnetic;
     out.Section("Common Setup");
     out.Line("[Starting TX Mode]");
     out.Line(CellLine()("TX Po Display:", kLabel)(GetStrTxPoDisplay(c.TxPoDisplay), kLabel).Text());
@@ -193,7 +196,7 @@ void AppendCommonSection(ReportLines& out, const ReportSource& src) {
     }
     out.Line("[Weather CH Function]");
     out.Line(CellLine()("Weather Alert:", kLabel)(GetStrOnOff03(c.Weather), kLabel).Text());
-    if (src.model == 0) AppendOnOff(out, "Rotary Beep:", c.RotaryBeep);
+    if (CapabilitiesOf(src.model).rotaryBeepInTextReport) AppendOnOff(out, "Rotary Beep:", c.RotaryBeep);
 }
 
 void AppendDscSections(ReportLines& out, const ReportSource& src) {
@@ -204,5 +207,5 @@ void AppendDscSections(ReportLines& out, const ReportSource& src) {
 
 void AppendAtisSections(ReportLines& out, const ReportSource& src) {
     AppendAtisCommonSection(out, src);
-    if (src.model == 0) AppendAtisCallSignSection(out, src);
+    if (CapabilitiesOf(src.model).atisCallSigns) AppendAtisCallSignSection(out, src);
 }

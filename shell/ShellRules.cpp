@@ -1,5 +1,7 @@
 #include "shell/ShellRules.h"
 
+#include "model/ModelCapabilities.h"
+
 bool HasDebugSwitch(std::string_view commandLine) {
     size_t start = 0;
     while (start <= commandLine.size()) {
@@ -29,11 +31,11 @@ std::string BuildCaption(std::string_view productCode, std::string_view appTitle
 }
 
 bool IsModelMenuTicked(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6;
+    return CapabilitiesOf(model).modelMenuTicked;
 }
 
 bool ModelSwitchAsks(int model) {
-    return !(model == 4 || model == 5 || model == 6);
+    return CapabilitiesOf(model).modelSwitchAsks;
 }
 
 std::string ModelSwitchQuestion() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Format.h"
+#include "model/ModelCapabilities.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ std::string MarineChannelText(const ChannelRec& rec, const MarinePlan& plan) {
 }
 
 bool LmrListFlag(const ChannelRec& rec, int model) {
-    return model == 5 ? rec.Enable && rec.LmrExp : rec.Enable;
+    return CapabilitiesOf(model).oneRecordTwoLists ? rec.Enable && rec.LmrExp : rec.Enable;
 }
 bool ExpListFlag(const ChannelRec& rec, int model) {
-    return model == 5 ? rec.Enable && !rec.LmrExp : rec.Enable;
+    return CapabilitiesOf(model).oneRecordTwoLists ? rec.Enable && !rec.LmrExp : rec.Enable;
 }
 
 TreeBuild BuildTreeNodes(const RadioData& d, int model, const MarinePlan& plan) {
@@ -103,7 +104,7 @@ std::string GroupNodeText(std::string_view text, const UsableGroupRec& group) {
 
 void UpdateGroupNodeTexts(std::vector<std::string>& texts, const std::array<int, 4>& groupNodeIndex,
                           const RadioSetupRec& setup, int model) {
-    if (model == 1) return;
+    if (!CapabilitiesOf(model).statusNames) return;
     for (int g = 0; g < 4; ++g) {
         const int idx = groupNodeIndex[g];
         if (idx < 1 || idx > static_cast<int>(texts.size())) continue;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/Format.h"
+#include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 #include "model/State.h"
 #include "pages/channels/BusyScope.h"
@@ -173,7 +174,7 @@ void ChannelPage::SetChannelEnable(bool enabled, const std::array<bool, 3>& grou
             const int n = static_cast<int>(rec - &gChExp[0]);
             rec->Enable = on;
             if (rec->Enable) rec->LmrExp = true;
-            const bool shownHere = gModelType == 5 ? rec->LmrExp : rec->Enable;
+            const bool shownHere = CapabilitiesOf(gModelType).oneRecordTwoLists ? rec->LmrExp : rec->Enable;
             SetGroupFlags(*rec, groupFlags);
             DispExpChannelChild(key, true);
             host_.SetSelectedNodeText(GetStrExpLmr(true) + std::to_string(n) +
@@ -189,7 +190,7 @@ void ChannelPage::SetChannelEnable(bool enabled, const std::array<bool, 3>& grou
             rec->Enable = on;
             if (rec->Enable) rec->LmrExp = false;
             SetGroupFlags(*rec, groupFlags);
-            const bool shownHere = gModelType == 5 ? !rec->LmrExp : rec->Enable;
+            const bool shownHere = CapabilitiesOf(gModelType).oneRecordTwoLists ? !rec->LmrExp : rec->Enable;
             DispExpChannelChild(key, false);
             host_.SetSelectedNodeText("EXP" + std::to_string(n) + EnableMark(rec->Enable && shownHere));
             if (gSetup.UsableGroup[3].Usable && lmrRoot > 0) {

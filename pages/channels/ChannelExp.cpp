@@ -3,6 +3,7 @@
 
 #include "model/Format.h"
 #include "model/ImageBits.h"
+#include "model/ModelCapabilities.h"
 #include "model/Narrowband.h"
 #include "model/Rules.h"
 #include "model/State.h"
@@ -64,10 +65,6 @@ int ScramblePosition(const ComboBox& combo, int code) {
     return position < combo.ListCount() ? position : -1;
 }
 
-bool HasToneBlock(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6;
-}
-
 }  // namespace
 
 void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
@@ -93,8 +90,8 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
         txtCTF.SetText(FormatFreq4(rec.Txfreq));
         txtCTF.SetHelpContext(2503);
 
-        // Model index 5 keeps each record in one of the two lists; in the other it shows as unused.
-        const bool otherList = gModelType == 5 && isLmr != rec.LmrExp;
+        // A record of one of the two lists shows as unused in the other.
+        const bool otherList = CapabilitiesOf(gModelType).oneRecordTwoLists && isLmr != rec.LmrExp;
         chkCEnable.SetValue(!otherList && IsExpRecInUse(rec) ? 1 : 0);
         for (int k = 0; k < 3; ++k) chkCGroup[k].SetValue(!otherList && rec.Group[k] ? 1 : 0);
 
@@ -106,7 +103,7 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
         cmbScramble.SetListIndex(ScramblePosition(cmbScramble, rec.Scramble));
         txtCTag.SetText(rec.ChTag);
 
-        if (HasToneBlock(gModelType)) {
+        if (CapabilitiesOf(gModelType).landMobileIsLmr) {
             optCWide[rec.Narrow ? 1 : 0].SetValue(true);
             cmbCTCSS[0].SetListIndex(PositionOfValue(cmbCTCSS[0], rec.TxCTCSS));
             cmbCTCSS[1].SetListIndex(PositionOfValue(cmbCTCSS[1], rec.RxCTCSS));
@@ -125,7 +122,7 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
         cmbScramble.SetEnabled(false);
         lblCScramble.SetEnabled(false);
     }
-    if (gModelType == 5 && GetNarrowRuleState(rec, gModelType, TheClock().Today()) == 2) LockWideNarrow();
+    if (GetNarrowRuleState(rec, gModelType, TheClock().Today()) == 2) LockWideNarrow();
     // The COMP box follows the receive code just shown.
     cmbDCS_Click(1);
 }

@@ -5,6 +5,7 @@
 
 #include "model/Format.h"
 #include "model/Lists.h"
+#include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 #include "model/State.h"
 #include "pages/channels/TitleColumns.h"
@@ -257,7 +258,7 @@ std::string DisplayText(const ChannelRec& rec) {
 }
 
 void SetGridTitleMarine(ListGrid& grid, int model) {
-    grid.SetCols(model == 1 ? 8 : 10);
+    grid.SetCols(CapabilitiesOf(model).nameColumns ? 10 : 8);
     const std::pair<const char*, int> columns[] = {
         {"CH", 800}, {"RX[MHz]", 1000}, {"TX[MHz]", 1000}, {"TX", 600}, {"LOW", 600},
         {"UP", 600}, {"DUP", 600},      {"MEM", 600},      {"VS", 600}, {"CH Name", 2000}};
@@ -424,7 +425,7 @@ void ChannelListPage::ShowMarineList(std::span<const ChannelRec> table, bool noS
 void ChannelListPage::ShowExpChannelList(bool isLmr) {
     grid_.SetVisible(false);
     const std::span<ChannelRec> records = gData.ExpTable();
-    if (gModelType == 1) {
+    if (CapabilitiesOf(gModelType).basicExpList) {
         SetGridTitleProgBasic(grid_);
         FillProgChGridBasic(grid_, records);
     } else if (isLmr) {
@@ -434,8 +435,8 @@ void ChannelListPage::ShowExpChannelList(bool isLmr) {
         SetGridTitleExp(grid_);
         FillExpChGrid(grid_, records);
     }
-    // Model 5 shares the table between both lists: the LMR list marks only its own records.
-    if (gModelType == 5 && isLmr) {
+    // A model whose records belong to one of the two lists: the LMR list marks only its own records.
+    if (CapabilitiesOf(gModelType).oneRecordTwoLists && isLmr) {
         for (int r = 1; r <= kExpChannels; ++r) {
             grid_.SetTextMatrix(r, 1, EnableMark(gChExp[r].Enable && gChExp[r].LmrExp));
         }

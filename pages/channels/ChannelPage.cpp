@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/Lists.h"
+#include "model/ModelCapabilities.h"
 #include "model/State.h"
 #include "pages/channels/BusyScope.h"
 
@@ -30,10 +31,6 @@ int KeyRecordNumber(std::string_view key) {
 ChannelRec* MarineRecord(std::vector<ChannelRec>& table, int n) {
     if (n < 0 || n >= kMarineSlots || n >= static_cast<int>(table.size())) return nullptr;
     return &table[n];
-}
-
-bool HasToneBlock(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6;
 }
 
 }  // namespace
@@ -86,11 +83,11 @@ void ChannelPage::InitChannelPanel() {
     AddDcsPolarityVariants(dcs);
     for (ComboBox& combo : cmbDCS) FillComboFromList(combo, dcs);
 
-    const bool hasName = gModelType != 1;
+    const bool hasName = CapabilitiesOf(gModelType).channelNames;
     pictCCC5Child.SetVisible(hasName);
     lblCTag.SetVisible(hasName);
     txtCTag.SetVisible(hasName);
-    const bool hasScrambler = gModelType != 3;
+    const bool hasScrambler = CapabilitiesOf(gModelType).scrambler;
     lblCScramble.SetVisible(hasScrambler);
     cmbScramble.SetVisible(hasScrambler);
 }
@@ -148,7 +145,7 @@ void ChannelPage::SizeControlspictC(bool editable) {
         pictCCC5.SetTop(pictCCC3.Geometry().top + pictCCC3.Geometry().height);
         return;
     }
-    pictCCC4.SetVisible(HasToneBlock(gModelType));
+    pictCCC4.SetVisible(CapabilitiesOf(gModelType).landMobileIsLmr);
     pictCCC1.SetLeft(pictCCC2.Geometry().left);
     pictCCC2.SetVisible(false);
     pictCCC5Child.SetTop(0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Format.h"
+#include "model/ModelCapabilities.h"
 #include "model/Narrowband.h"
 #include "model/State.h"
 #include "pages/channels/BusyScope.h"
@@ -193,9 +194,9 @@ void ChannelPage::txtCTag_GotFocus() {
 bool ChannelPage::CheckFreqText(bool silent, TextBox& box, double& freq) {
     const std::string text = box.Text();
     const double f = LeadingNumber(text);
-    const double low = gModelType >= 4 && gModelType <= 6 ? 134.0 : 137.0;
-    bool accepted = f >= low && f <= 174.0;
-    if (accepted && (gModelType == 0 || gModelType == 3)) accepted = IsStep25k(f);
+    const ModelCapabilities& caps = CapabilitiesOf(gModelType);
+    bool accepted = f >= caps.lowestFrequencyMHz && f <= 174.0;
+    if (accepted && caps.raster25kOnly) accepted = IsStep25k(f);
     double value = f;
     if (!accepted && text.empty()) {
         accepted = true;  // an emptied box clears the frequency
@@ -234,7 +235,7 @@ void ChannelPage::FrequencyValidate(TextBox& box, bool isTx, bool& cancel) {
 }
 
 void ChannelPage::NarrowbandFollowUp() {
-    if (gModelType != 5) return;
+    if (!CapabilitiesOf(gModelType).narrowbandRule) return;
     const ChannelRec* rec = CurrentExpRecord();
     if (!rec) return;
     if (GetNarrowRuleState(*rec, gModelType, TheClock().Today()) == 2) {

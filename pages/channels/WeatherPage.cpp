@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/ModelCapabilities.h"
 #include "model/State.h"
 #include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
@@ -90,7 +91,7 @@ void WeatherPage::ShowWxPanel() {
 
 void WeatherPage::InitWxPanel() {
     // A model without channel names has no name column.
-    const bool hasNames = gModelType != 1;
+    const bool hasNames = CapabilitiesOf(gModelType).channelNames;
     for (TextBox& box : txtDTagName) box.SetVisible(hasNames);
     lblDTagName.SetVisible(hasNames);
     ShowWxChannels(gChWx, gWxPlan);

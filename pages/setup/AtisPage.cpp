@@ -1,6 +1,7 @@
 // The ATIS Setup page's loading and showing, the group boxes, the validated ATIS code and the call signs.
 #include "pages/setup/AtisPage.h"
 
+#include "model/ModelCapabilities.h"
 #include "model/State.h"
 #include "pages/setup/FieldChecks.h"
 #include "pages/setup/SetupShared.h"
@@ -11,10 +12,6 @@ namespace pages {
 namespace {
 
 constexpr int kAtisCodeLength = 10;
-
-bool IsLmrModel(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6;
-}
 
 }  // namespace
 
@@ -46,10 +43,10 @@ void AtisPage::InitAtisGroups() {
     SetupBusyScope busy;
     for (CheckBox& box : chkATISChGroup) box.SetValue(0);
     txtATIScode.SetText("");
-    if (gModelType == 0) {
+    if (CapabilitiesOf(gModelType).atisKillerListed) {
         for (CheckBox& box : chkATISKiller) box.SetValue(0);
     }
-    const char* caption = IsLmrModel(gModelType) ? "LMR" : "EXP";
+    const char* caption = CapabilitiesOf(gModelType).landMobileIsLmr ? "LMR" : "EXP";
     chkATISChGroup[3].SetCaption(caption);
     chkATISKiller[3].SetCaption(caption);
 }
@@ -66,7 +63,7 @@ void AtisPage::ShowAtisPanel() {
     tbsATIS.visible = false;
     pictATISChild[0].SetTop(240);
     pictATISChild[1].SetVisible(false);
-    if (gModelType == 0 || gModelType == 3) pictATISKiller.SetVisible(false);
+    if (CapabilitiesOf(gModelType).atisKiller) pictATISKiller.SetVisible(false);
 }
 
 void AtisPage::LoadAtisPanel() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Lists.h"
+#include "model/ModelCapabilities.h"
 #include "model/State.h"
 #include "pages/setup/SetupShared.h"
 
@@ -22,9 +23,9 @@ struct CommonLayout {
 };
 
 CommonLayout LayoutForModel(int model) {
-    if (model == 3) return {false, false, false, false, 120, 2100};
-    const bool rotary = model == 0 || model == 1 || model == 2;
-    return {true, true, true, rotary, 2460, 3720};
+    const ModelCapabilities& caps = CapabilitiesOf(model);
+    if (!caps.commonPageFullLayout) return {false, false, false, false, 120, 2100};
+    return {true, true, true, caps.rotaryBeepOnCommonPage, 2460, 3720};
 }
 
 // Restores the page's load flag on every way out.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Lists.h"
+#include "model/ModelCapabilities.h"
 #include "model/State.h"
 #include "pages/setup/FieldChecks.h"
 #include "pages/setup/SetupShared.h"
@@ -76,8 +77,8 @@ void DscPage::ShowDscPanel() {
     host_.DisableAllPanels();
     ShowDscTab(true);
     tbsDSC_Click(0);
-    // The model-3 radio has one DSC tab: its page moves up into the place of the hidden tab strip.
-    const bool single = gModelType == 3;
+    // A radio with one DSC tab: its page moves up into the place of the hidden tab strip.
+    const bool single = CapabilitiesOf(gModelType).dscSingleTab;
     tbsDSC.visible = !single;
     pictDSCChild[0].SetTop(single ? 240 : 480);
     pictDSC.ZOrderFront();
@@ -111,7 +112,7 @@ void DscPage::LoadDscPanel() {
 }
 
 void DscPage::EnableModelRows() {
-    const bool on = gModelType != 3;
+    const bool on = CapabilitiesOf(gModelType).dscPositionAndBeepRows;
     for (int r = 0; r < 4; ++r) {
         Label15[4 + r].SetEnabled(on);
         cmbUsableDscPosRequest[r].SetEnabled(on);

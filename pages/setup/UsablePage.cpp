@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 #include "model/State.h"
 #include "pages/setup/PriorityChannels.h"
@@ -17,23 +18,6 @@ constexpr int kMarineEnableBytes = 30;
 
 bool ValidRow(int index) {
     return index >= 0 && index < kUsableRows;
-}
-
-// What each model shows of the page.
-std::string Row3Caption(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6 ? "LMR CH" : "EXP CH";
-}
-bool Row3BoxEnabled(int model) {
-    return model == 4 || model == 5 || model == 6;
-}
-bool ExpBoxShown(int model) {
-    return model == 0 || model == 1 || model == 2 || model == 5;
-}
-bool StatusIconShown(int model) {
-    return model != 3;
-}
-bool StatusNameShown(int model) {
-    return model == 0 || model == 1 || model == 2;
 }
 
 std::vector<ChannelRec>* MarineTable(int index) {
@@ -110,9 +94,10 @@ void UsablePage::InitUsablePanel() {
         lblUsable[i].SetVisible(false);
         txtUsable[i].SetVisible(false);
     }
-    chkUsable[3].SetCaption(Row3Caption(gModelType));
+    const ModelCapabilities& caps = CapabilitiesOf(gModelType);
+    chkUsable[3].SetCaption(caps.landMobileIsLmr ? "LMR CH" : "EXP CH");
     // Set both ways: a box left enabled by the previous model would store into a group this one lacks.
-    chkUsable[3].SetEnabled(Row3BoxEnabled(gModelType));
+    chkUsable[3].SetEnabled(caps.lmrGroupSwitchable);
 }
 
 void UsablePage::ShowUsablePanel() {
@@ -120,8 +105,9 @@ void UsablePage::ShowUsablePanel() {
     LoadUsablePanel();
     host_.BringToFront(Panel::Usable);
     host_.SetPanelEnabled(Panel::Usable, true);
-    const bool icon = StatusIconShown(gModelType);
-    const bool name = StatusNameShown(gModelType);
+    const ModelCapabilities& caps = CapabilitiesOf(gModelType);
+    const bool icon = caps.statusIconRows;
+    const bool name = caps.statusNameRows;
     for (int i = 0; i < kUsableRows; ++i) {
         lblUsableSts[i].SetVisible(icon);
         cmbUsableSts[i].SetVisible(icon);
@@ -129,7 +115,7 @@ void UsablePage::ShowUsablePanel() {
         lblUsable[i].SetVisible(name);
         txtUsable[i].SetVisible(name);
     }
-    chkUsableEXP.SetVisible(ExpBoxShown(gModelType));
+    chkUsableEXP.SetVisible(caps.usableExpBox);
 }
 
 void UsablePage::LoadUsablePanel() {
@@ -152,7 +138,7 @@ void UsablePage::LoadUsablePanel() {
     }
     for (int i = 0; i < kUsableRows; ++i)
         cmbUsableSts[i].SetListIndex(gSetup.UsableGroup[i].StatusIcon ? 1 : 0);
-    if (gModelType != 1) {
+    if (CapabilitiesOf(gModelType).statusNames) {
         for (int i = 0; i < kUsableRows; ++i) txtUsable[i].SetText(gSetup.UsableGroup[i].StatusName);
     }
     for (int i = 0; i < kUsableRows; ++i) {
