@@ -109,7 +109,7 @@ MsgResult QtPrompter::Run(const std::string& text, const std::string& title, Msg
     // The box may come while the program shows the hourglass.
     const bool wait = QApplication::overrideCursor() != nullptr;
     if (wait) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int pressed = box->exec();
+    const int pressed = RunModal(*box);
     if (wait) QApplication::restoreOverrideCursor();
     delete box;
     return FromQt(pressed);
