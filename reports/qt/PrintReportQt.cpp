@@ -31,7 +31,9 @@ PrintTarget::Choice QtPrintTarget::ChoosePrinter() {
     return printer_.isValid() ? Choice::Print : Choice::Failed;
 }
 
-ReportPainter* QtPrintTarget::StartDocument() {
+ReportPainter* QtPrintTarget::StartDocument(const std::string& jobName) {
+    // The name the print service gives the job (and a PDF its title); set before the document begins.
+    printer_.setDocName(QString::fromStdString(jobName));
     painter_.emplace(printer_);
     return painter_->Started() ? &*painter_ : nullptr;
 }
