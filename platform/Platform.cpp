@@ -5,14 +5,17 @@ namespace {
 // Nobody sees these boxes: each question takes the answer that lets nothing go ahead, so no step that
 // overwrites or discards anything can be confirmed by itself.
 class NobodyPrompter : public Prompter {
-public:
+  public:
     MsgResult Show(const std::string&, const std::string&, MsgIcon, MsgButtons buttons) override {
         switch (buttons) {
-            case MsgButtons::YesNo: return MsgResult::No;
+            case MsgButtons::YesNo:
+                return MsgResult::No;
             case MsgButtons::OkCancel:
             case MsgButtons::YesNoCancel:
-            case MsgButtons::RetryCancel: return MsgResult::Cancel;
-            case MsgButtons::Ok: break;
+            case MsgButtons::RetryCancel:
+                return MsgResult::Cancel;
+            case MsgButtons::Ok:
+                break;
         }
         return MsgResult::Ok;
     }

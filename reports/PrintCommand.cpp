@@ -15,7 +15,8 @@ PrintOutcome Fail(PrintTarget& target, Prompter& prompter, ReportPainter* painte
 
 std::string PrintJobName(std::string_view appTitle, std::string_view currentFile) {
     const size_t sep = currentFile.find_last_of("\\/");
-    const std::string_view fileName = sep == std::string_view::npos ? currentFile : currentFile.substr(sep + 1);
+    const std::string_view fileName =
+        sep == std::string_view::npos ? currentFile : currentFile.substr(sep + 1);
     std::string name(appTitle);
     if (!fileName.empty()) name += (name.empty() ? "" : " - ") + std::string(fileName);
     return name;

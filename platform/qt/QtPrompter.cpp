@@ -99,7 +99,8 @@ void MakeRoomForTitle(QMessageBox& box, const QString& title) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
     int width = TitleBarWidth(title);
-    if (const QScreen* screen = box.screen()) width = std::min(width, screen->availableGeometry().width() / 2);
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() / 2);
     const QMargins m = grid->contentsMargins();
     grid->addItem(new QSpacerItem(std::max(0, width - m.left() - m.right()), 0, QSizePolicy::Fixed,
                                   QSizePolicy::Minimum),

@@ -22,8 +22,9 @@ TEST(FallbackPrompter, AnswersWhatChangesNothing) {
         SCOPED_TRACE(static_cast<int>(c.buttons));
         EXPECT_EQ(ThePrompter().Show("Overwrite?", "t", MsgIcon::Question, c.buttons), c.answer);
         // A default button is what Enter would press; nobody presses it here.
-        EXPECT_EQ(ThePrompter().ShowWithDefault("Overwrite?", "t", MsgIcon::Question, c.buttons, c.firstButton),
-                  c.answer);
+        EXPECT_EQ(
+            ThePrompter().ShowWithDefault("Overwrite?", "t", MsgIcon::Question, c.buttons, c.firstButton),
+            c.answer);
     }
 }
 

@@ -248,7 +248,8 @@ class PrintPdfTest : public QObject {
         QTest::addColumn<QString>("currentFile");
         QTest::addColumn<QString>("title");
         QTest::newRow("no file") << "" << "PC Program for KV510 Series";
-        QTest::newRow("a file") << "/home/skipper/boats/Harbour.dat" << "PC Program for KV510 Series - Harbour.dat";
+        QTest::newRow("a file") << "/home/skipper/boats/Harbour.dat"
+                                << "PC Program for KV510 Series - Harbour.dat";
     }
     void theDocumentIsNamedAfterTheProgramAndItsFile() {
         QFETCH(QString, currentFile);
@@ -259,7 +260,8 @@ class PrintPdfTest : public QObject {
         FakePrompter prompter;
         const std::string name = kModelNames[5];
         const RadioData d = NewData(5);
-        QCOMPARE(RenderPrintReportPdf(path, prompter, PrintSource{d, 5, name, gChannelPlan, pages::gTitleColPrint}),
+        QCOMPARE(RenderPrintReportPdf(path, prompter,
+                                      PrintSource{d, 5, name, gChannelPlan, pages::gTitleColPrint}),
                  PrintOutcome::Printed);
         gAppTitle.clear();
         gCurrentFile.clear();

@@ -77,8 +77,8 @@ QWidget* PressOnKeyboard(Qt::Key key) {
 // A radio that answers a read with the settings of the window's model, or of another model.
 std::vector<uint8_t> RadioImage(int model, bool wrongModel) {
     RadioData radio = gData;
-    EncodeImage(radio, model, std::chrono::year_month_day{std::chrono::year(2012), std::chrono::May,
-                                                          std::chrono::day(7)});
+    EncodeImage(radio, model,
+                std::chrono::year_month_day{std::chrono::year(2012), std::chrono::May, std::chrono::day(7)});
     std::vector<uint8_t> img = ImageBytes(radio);
     Identify(img, model, gImage[0xA8]);
     if (wrongModel) {
@@ -97,7 +97,7 @@ class ActiveWindowTest : public QObject {
   private slots:
     void keysReachTheWindowAfterAModalOne_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("shown");  // the box's text or the dialog's title
+        QTest::addColumn<QString>("shown");  // the text of the box that comes up, if one does
         QTest::newRow("message box") << "box" << "VRW data has changed.\nDo you want to save changes?";
         QTest::newRow("file dialog") << "file" << "";
         QTest::newRow("About box") << "about" << "";

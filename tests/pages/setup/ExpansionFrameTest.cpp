@@ -119,7 +119,7 @@ TEST_F(ExpansionFrameTest, EnterAndTabPressedInTheBoxPadTheCode) {
         const char* typed;
         int keyCode;
         std::string text;
-        bool inList;       // the focus went on to the list
+        bool inList;        // the focus went on to the list
         std::string image;  // the code then in the image
     } cases[] = {
         {"12", 13, "1200", false, "9999"},
