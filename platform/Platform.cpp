@@ -2,19 +2,26 @@
 
 namespace {
 
-class FirstButtonPrompter : public Prompter {
-public:
+// Nobody sees these boxes: each question takes the answer that lets nothing go ahead, so no step that
+// overwrites or discards anything can be confirmed by itself.
+class NobodyPrompter : public Prompter {
+  public:
     MsgResult Show(const std::string&, const std::string&, MsgIcon, MsgButtons buttons) override {
         switch (buttons) {
             case MsgButtons::YesNo:
-            case MsgButtons::YesNoCancel: return MsgResult::Yes;
-            case MsgButtons::RetryCancel: return MsgResult::Retry;
-            default: return MsgResult::Ok;
+                return MsgResult::No;
+            case MsgButtons::OkCancel:
+            case MsgButtons::YesNoCancel:
+            case MsgButtons::RetryCancel:
+                return MsgResult::Cancel;
+            case MsgButtons::Ok:
+                break;
         }
+        return MsgResult::Ok;
     }
 };
 
-FirstButtonPrompter gDefaultPrompter;
+NobodyPrompter gDefaultPrompter;
 SystemClock gDefaultClock;
 Prompter* gPrompter = &gDefaultPrompter;
 Clock* gClockService = &gDefaultClock;

@@ -1,6 +1,6 @@
 // The platform services in use. The program installs its Qt implementations at start-up; tests install
 // scripted fakes. Until something is installed, a system clock and a prompter that answers every box
-// with its first button are used.
+// as nobody there would (No or Cancel; Ok where that is the only button) are used.
 #pragma once
 
 #include "platform/Clock.h"

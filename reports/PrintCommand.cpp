@@ -13,6 +13,15 @@ PrintOutcome Fail(PrintTarget& target, Prompter& prompter, ReportPainter* painte
 
 }  // namespace
 
+std::string PrintJobName(std::string_view appTitle, std::string_view currentFile) {
+    const size_t sep = currentFile.find_last_of("\\/");
+    const std::string_view fileName =
+        sep == std::string_view::npos ? currentFile : currentFile.substr(sep + 1);
+    std::string name(appTitle);
+    if (!fileName.empty()) name += (name.empty() ? "" : " - ") + std::string(fileName);
+    return name;
+}
+
 PrintOutcome RunPrintCommand(PrintTarget& target, Prompter& prompter, const PrintSource& src) {
     switch (target.ChoosePrinter()) {
         case PrintTarget::Choice::Print:
@@ -24,7 +33,7 @@ PrintOutcome RunPrintCommand(PrintTarget& target, Prompter& prompter, const Prin
             return Fail(target, prompter, nullptr);
     }
     target.SetWaitCursor(true);
-    ReportPainter* painter = target.StartDocument();
+    ReportPainter* painter = target.StartDocument(PrintJobName(gAppTitle, gCurrentFile));
     if (!painter) return Fail(target, prompter, nullptr);
     PrintDocument doc(*painter);
     PrintSettingsReport(doc, src);

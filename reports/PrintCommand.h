@@ -3,6 +3,9 @@
 // document and says so; the pointer is the normal one again on every way out.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/Prompter.h"
 #include "reports/PrintPainter.h"
 #include "reports/PrintReport.h"
@@ -14,8 +17,9 @@ class PrintTarget {
     virtual ~PrintTarget() = default;
     // The printer dialog; Failed when it cannot be shown or leaves no printer to print on.
     virtual Choice ChoosePrinter() = 0;
-    // A new document on the chosen printer; nullptr when the printer cannot start one.
-    virtual ReportPainter* StartDocument() = 0;
+    // A new document on the chosen printer, under the job name the print service shows; nullptr when the
+    // printer cannot start one.
+    virtual ReportPainter* StartDocument(const std::string& jobName) = 0;
     virtual void SetWaitCursor(bool wait) = 0;
 };
 
@@ -23,5 +27,10 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 
 inline constexpr char kPrintErrorText[] = "Print Error!!";
 
-// The message of a failure is kPrintErrorText under gAppTitle.
+// The name of the print job: the program's title, and the name of the file the data came from or went to
+// when there is one ("PC Program for KV510 Series - Harbour.dat").
+std::string PrintJobName(std::string_view appTitle, std::string_view currentFile);
+
+// The message of a failure is kPrintErrorText under gAppTitle; the job is named after gAppTitle and
+// gCurrentFile.
 PrintOutcome RunPrintCommand(PrintTarget& target, Prompter& prompter, const PrintSource& src);

@@ -6,6 +6,7 @@
 #include "files/UserSettings.h"
 #include "model/Models.h"
 #include "platform/Platform.h"
+#include "platform/qt/DialogParent.h"
 #include "shell/AboutBox.h"
 #include "shell/Logo.h"
 #include "shell/MainWindow.h"
@@ -214,7 +215,7 @@ void MainWindow::mnuFileExit_Click() {
 
 void MainWindow::mnuHelpAbout_Click() {
     AboutBox about(this);
-    about.exec();
+    RunModal(about);
 }
 
 void MainWindow::RunTransfer(int mode) {

@@ -14,6 +14,7 @@
 
 #include "model/State.h"
 #include "platform/Platform.h"
+#include "platform/qt/DialogParent.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtSettingsStore.h"
@@ -333,7 +334,7 @@ bool ShowTransferDialog(QWidget* parent, const TransferServices& services, Radio
     gTransferMode = mode;
     TransferWindow window(services, data, model, mode, parent);
     window.SetHelpHook(InstalledHelpHook());
-    window.exec();
+    RunModal(window);
     return gTransferDone;
 }
 

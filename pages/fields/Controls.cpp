@@ -273,6 +273,15 @@ bool TextBox::UserTypes(const std::string& typed) {
     return kept;
 }
 
+int TextBox::UserKeyDown(int keyCode) {
+    if (onKeyDown) onKeyDown(keyCode);
+    if (keyCode == 13 && !locked_ && onKeyPress) {
+        int key = 13;
+        onKeyPress(key);
+    }
+    return keyCode;
+}
+
 void TextBox::UserBackspace() {
     if (locked_) return;
     int key = 8;

@@ -226,6 +226,9 @@ class TextBox : public Control {
     // The user's typing: each character (or 8 for Backspace) passes the key filter, which may change it or
     // drop it (0). Pasted text passes the same filter, character by character.
     std::function<void(int& key)> onKeyPress;
+    // Keys that type no text into the box (Tab 9, Enter 13) as they go down: the handler may act on the
+    // key and drop it (0).
+    std::function<void(int& keyCode)> onKeyDown;
     std::function<void()> onChange;
     // Before the focus leaves the box (or a command runs): cancel keeps the focus in the box.
     std::function<void(bool& cancel)> onValidate;
@@ -238,6 +241,10 @@ class TextBox : public Control {
     bool UserTypes(const std::string& typed);
     // The user deleted the selection, or the character before the caret when nothing is selected.
     void UserBackspace();
+    // The user pressed keyCode: onKeyDown sees it first; an Enter it leaves then reaches onKeyPress as
+    // character 13 (never the text: the box has one line). Returns the key onKeyDown left, for the window's
+    // own use of it (Tab: the next control).
+    int UserKeyDown(int keyCode);
     // The user pressed Delete (or cut the selection): the selection, or the character after the caret, is
     // deleted. Delete is no character, so the key filter does not see it.
     void UserDelete();

@@ -40,6 +40,7 @@ ExpansionFrame::ExpansionFrame(PageHost& host, HelpService& help)
     // A list has no check of its own before the focus leaves; it stores as the focus leaves it.
     expandCombo.onLostFocus = [this] { expandCombo_Validate(); };
     expandPassText.onGotFocus = [this] { expandPassText_GotFocus(); };
+    expandPassText.onKeyDown = [this](int& keyCode) { expandPassText_KeyDown(keyCode); };
     expandPassText.onKeyPress = [this](int& key) { expandPassText_KeyPress(key); };
     expandPassText.onValidate = [this](bool& cancel) { expandPassText_Validate(cancel); };
     Command1.onClick = [this] { Command1_Click(); };

@@ -1,6 +1,7 @@
 #include "platform/qt/DialogParent.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,4 +19,14 @@ QWidget* DialogParent() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal->isVisible()) return modal;
     return gMainWindow && gMainWindow->isVisible() ? gMainWindow.data() : nullptr;
+}
+
+int RunModal(QDialog& dialog) {
+    QPointer<QWidget> over = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    const int result = dialog.exec();
+    if (over && over->isVisible()) {
+        over->raise();
+        over->activateWindow();
+    }
+    return result;
 }

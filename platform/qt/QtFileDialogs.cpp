@@ -37,7 +37,7 @@ std::string Ask(const FileDialogRequest& request, Mode mode) {
 
     const bool wait = QApplication::overrideCursor() != nullptr;
     if (wait) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int result = dialog.exec();
+    const int result = RunModal(dialog);
     if (wait) QApplication::restoreOverrideCursor();
     const QStringList chosen = owned ? owned->selectedFiles() : QStringList();
     delete owned;

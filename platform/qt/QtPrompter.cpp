@@ -1,9 +1,14 @@
 #include "platform/qt/QtPrompter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 
 #include "platform/qt/DialogParent.h"
 
@@ -77,6 +82,31 @@ QMessageBox::StandardButton ToQt(MsgResult r) {
     return QMessageBox::Ok;
 }
 
+// The width the box's frame needs to show its whole title: the title in the title bar's font, which most
+// window managers draw bold, beside the frame's icon and its minimise, maximise and close buttons. A box
+// sized to a short text alone cuts a longer title.
+int TitleBarWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int frameButton = fm.height() * 3 / 2 + 4;
+    return fm.horizontalAdvance(title) + 4 * frameButton + 2 * fm.averageCharWidth();
+}
+
+// The box lays itself out when it is shown; an empty item across its first row (it takes no height)
+// keeps it from coming out narrower than its title needs.
+void MakeRoomForTitle(QMessageBox& box, const QString& title) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    int width = TitleBarWidth(title);
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() / 2);
+    const QMargins m = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(std::max(0, width - m.left() - m.right()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  0, 0, 1, std::max(1, grid->columnCount()));
+}
+
 }  // namespace
 
 MsgResult QtPrompter::Show(const std::string& text, const std::string& title, MsgIcon icon,
@@ -99,6 +129,7 @@ MsgResult QtPrompter::Run(const std::string& text, const std::string& title, Msg
         new QMessageBox(ToQtIcon(icon), QString::fromStdString(title), body, set.buttons, DialogParent());
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
+    MakeRoomForTitle(*box, box->windowTitle());
     // The first button is the default one, as the system's boxes have it.
     if (buttons == MsgButtons::OkCancel || buttons == MsgButtons::Ok) box->setDefaultButton(QMessageBox::Ok);
     if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel)
@@ -109,7 +140,7 @@ MsgResult QtPrompter::Run(const std::string& text, const std::string& title, Msg
     // The box may come while the program shows the hourglass.
     const bool wait = QApplication::overrideCursor() != nullptr;
     if (wait) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int pressed = box->exec();
+    const int pressed = RunModal(*box);
     if (wait) QApplication::restoreOverrideCursor();
     delete box;
     return FromQt(pressed);

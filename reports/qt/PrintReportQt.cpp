@@ -8,6 +8,7 @@
 #include "model/State.h"
 #include "pages/channels/TitleColumns.h"
 #include "platform/Platform.h"
+#include "platform/qt/DialogParent.h"
 
 QtPrintTarget::QtPrintTarget(QWidget* parent, QPrinter& printer, bool askWithDialog)
     : parent_(parent), printer_(printer), askWithDialog_(askWithDialog) {}
@@ -25,12 +26,14 @@ PrintTarget::Choice QtPrintTarget::ChoosePrinter() {
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        if (dialog.exec() != QDialog::Accepted) return Choice::Cancelled;
+        if (RunModal(dialog) != QDialog::Accepted) return Choice::Cancelled;
     }
     return printer_.isValid() ? Choice::Print : Choice::Failed;
 }
 
-ReportPainter* QtPrintTarget::StartDocument() {
+ReportPainter* QtPrintTarget::StartDocument(const std::string& jobName) {
+    // The name the print service gives the job (and a PDF its title); set before the document begins.
+    printer_.setDocName(QString::fromStdString(jobName));
     painter_.emplace(printer_);
     return painter_->Started() ? &*painter_ : nullptr;
 }

@@ -20,7 +20,7 @@ class QtPrintTarget : public PrintTarget {
     ~QtPrintTarget() override;
 
     Choice ChoosePrinter() override;
-    ReportPainter* StartDocument() override;
+    ReportPainter* StartDocument(const std::string& jobName) override;
     void SetWaitCursor(bool wait) override;
 
   private:

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/Platform.h"
+#include "platform/qt/DialogParent.h"
 #include "platform/qt/Fonts.h"
 
 namespace {
@@ -151,7 +152,7 @@ void TextReportWindow::mnuFileSave_Click() {
 void ShowTextReportWindow(QWidget* parent, const TextReportWindowServices& services, const RadioData& data,
                           int model, const MarinePlan& plan) {
     TextReportWindow window(services, data, model, plan, parent);
-    window.exec();
+    RunModal(window);
 }
 
 void ShowTextReportWindow(QWidget* parent) {

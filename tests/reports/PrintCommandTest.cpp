@@ -24,8 +24,9 @@ class FakeTarget : public PrintTarget {
         log_.events.push_back("dialog");
         return choice;
     }
-    ReportPainter* StartDocument() override {
+    ReportPainter* StartDocument(const std::string& name) override {
         log_.events.push_back("start");
+        jobName = name;
         return startFails ? nullptr : &painter_;
     }
     void SetWaitCursor(bool wait) override {
@@ -36,6 +37,7 @@ class FakeTarget : public PrintTarget {
     Choice choice = Choice::Print;
     bool startFails = false;
     bool waiting = false;
+    std::string jobName;
 
   private:
     Log& log_;
@@ -88,6 +90,26 @@ TEST_F(PrintCommandTest, APrintedReportRunsUnderTheWaitPointerAndEndsTheDocument
     EXPECT_TRUE(painter.ended);
     EXPECT_EQ(painter.aborts, 0);
     EXPECT_EQ(painter.sheets, 7);
+}
+
+TEST_F(PrintCommandTest, TheJobIsNamedAfterTheProgramAndItsFile) {
+    struct Case {
+        std::string currentFile;
+        std::string jobName;
+    } cases[] = {
+        {"", "PC Program for KV510 Series"},
+        {"/home/skipper/boats/Harbour.dat", "PC Program for KV510 Series - Harbour.dat"},
+        {"C:\\VRW\\sea trial.dat", "PC Program for KV510 Series - sea trial.dat"},
+    };
+    for (const Case& c : cases) {
+        gCurrentFile = c.currentFile;
+        Log log;
+        RecordingPainter painter;
+        FakeTarget target(log, painter);
+        LoggingPrompter prompter(log);
+        EXPECT_EQ(Run(target, prompter), PrintOutcome::Printed);
+        EXPECT_EQ(target.jobName, c.jobName);
+    }
 }
 
 TEST_F(PrintCommandTest, CancellingTheDialogPrintsNothingAndSaysNothing) {

@@ -242,6 +242,39 @@ class PrintPdfTest : public QObject {
         QCOMPARE(Sections(sheets), sections);
     }
 
+    // The document carries the job's name, which a print service shows for the job (and a PDF as its
+    // title): the program and the file of the data.
+    void theDocumentIsNamedAfterTheProgramAndItsFile_data() {
+        QTest::addColumn<QString>("currentFile");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no file") << "" << "PC Program for KV510 Series";
+        QTest::newRow("a file") << "/home/skipper/boats/Harbour.dat"
+                                << "PC Program for KV510 Series - Harbour.dat";
+    }
+    void theDocumentIsNamedAfterTheProgramAndItsFile() {
+        QFETCH(QString, currentFile);
+        QFETCH(QString, title);
+        gAppTitle = "PC Program for KV510 Series";
+        gCurrentFile = currentFile.toStdString();
+        const QString path = dir_.filePath(QString("named%1.pdf").arg(++files_));
+        FakePrompter prompter;
+        const std::string name = kModelNames[5];
+        const RadioData d = NewData(5);
+        QCOMPARE(RenderPrintReportPdf(path, prompter,
+                                      PrintSource{d, 5, name, gChannelPlan, pages::gTitleColPrint}),
+                 PrintOutcome::Printed);
+        gAppTitle.clear();
+        gCurrentFile.clear();
+        QProcess info;
+        info.start("pdfinfo", {path});
+        QVERIFY2(info.waitForFinished(10000) && info.exitCode() == 0, "pdfinfo is missing (poppler-utils)");
+        QString shown;
+        for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
+            if (line.startsWith("Title:")) shown = line.mid(6).trimmed();
+        }
+        QCOMPARE(shown, title);
+    }
+
     void aLongTableGoesOnOnTheNextSheets() {
         RadioData d = NewData(5);
         for (UsableGroupRec& g : d.setup.UsableGroup) g.Usable = false;

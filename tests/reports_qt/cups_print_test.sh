@@ -2,7 +2,8 @@
 # Prints the report through a real CUPS queue: starts a cupsd of its own (its own configuration, spool
 # and output folders under a temporary folder, listening on 127.0.0.1 only) with a cups-pdf queue, runs
 # File > Print with the printer dialog answered (cancelled first, then printing to the queue), and checks
-# that nothing arrived after the cancel and that the PDF that arrives after the print holds the report.
+# that nothing arrived after the cancel and that the PDF that arrives after the print holds the report,
+# under the job name of the program and its file.
 # The daemon is stopped however the test ends. Exit 77: skipped (the reason is printed).
 # cups-pdf reads its settings from a fixed path; the daemon runs in a mount namespace of its own in
 # which that path shows this test's settings, so the system's file and queues are never touched.
@@ -147,6 +148,9 @@ for _ in $(seq 600); do
 done
 [ -n "$pdf" ] || fail "no PDF arrived from the queue"
 [ "$(lpstat -h "$server" -W completed -o "$queue" | wc -l)" -eq 1 ] || fail "not exactly one completed job"
+# The job carries the program's title and the data's file name (the page log names each job).
+job_name="PC Program for KV510 Series - Harbour.dat"
+grep -qF " $job_name " "$tmp/log/page_log" || fail "the job is not named \"$job_name\": $(cat "$tmp/log/page_log")"
 
 text=$(pdftotext -layout "$pdf" -)
 pages=$(pdfinfo "$pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')

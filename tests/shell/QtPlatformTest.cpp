@@ -56,6 +56,34 @@ class QtPlatformTest : public QObject {
         QCOMPARE(prompter.Show("sure?", "t", MsgIcon::None, MsgButtons::YesNo), MsgResult::Yes);
     }
 
+    // A short text under a long title: the box is wide enough for the frame to show its whole title,
+    // bold as title bars draw it, beside the frame's icon and its three buttons.
+    void boxesAreWideEnoughForTheirTitles_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("frequency check") << "Data Error!!" << "Tx frequency";
+        QTest::newRow("program title") << "Data Error!!" << "PC Program for KV510 Series";
+        QTest::newRow("transfer") << "Complete!!" << "Program to Radio";
+    }
+
+    void boxesAreWideEnoughForTheirTitles() {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QtPrompter prompter;
+        int width = 0;
+        AnswerBoxSoon([&](QMessageBox* box) {
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        prompter.Show(text.toStdString(), title.toStdString(), MsgIcon::Exclamation, MsgButtons::Ok);
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+        const int frameButtons = 4 * 24;
+        QVERIFY2(width >= titleWidth + frameButtons,
+                 qPrintable(QString("%1 px for a title of %2 px").arg(width).arg(titleWidth)));
+    }
+
     void nameFilters() {
         QCOMPARE(ToQtNameFilters("dat files(*.dat)|*.dat|All files(*.*)|*.*"),
                  (QStringList{"dat files(*.dat) (*.dat)", "All files(*.*) (*)"}));

@@ -112,6 +112,43 @@ TEST_F(ExpansionFrameTest, ShortCodesArePaddedWithTrailingZerosBeforeTheyAreStor
     }
 }
 
+// The keys as the user presses them in the box: Enter pads the code in place, Tab pads and stores it as
+// the focus goes to the list.
+TEST_F(ExpansionFrameTest, EnterAndTabPressedInTheBoxPadTheCode) {
+    struct Case {
+        const char* typed;
+        int keyCode;
+        std::string text;
+        bool inList;        // the focus went on to the list
+        std::string image;  // the code then in the image
+    } cases[] = {
+        {"12", 13, "1200", false, "9999"},
+        {"", 13, "0000", false, "9999"},
+        {"12", 9, "1200", true, "1200"},
+        {"305", 9, "3050", true, "3050"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.keyCode == 9 ? " + Tab" : " + Enter"));
+        SetImageCode(true, "9999");
+        frame->ShowExpandCode();
+        host.focus.MoveTo(frame->expandPassText);
+        frame->expandPassText.UserBackspace();
+        frame->expandPassText.UserTypes(c.typed);
+        const int left = frame->expandPassText.UserKeyDown(c.keyCode);
+        EXPECT_EQ(frame->expandPassText.Text(), c.text);
+        EXPECT_EQ(frame->expandPassText.selStart, 4);
+        // The box uses Tab itself: the window must not move the focus once more.
+        if (c.keyCode == 9) {
+            EXPECT_EQ(left, 0);
+        }
+        EXPECT_EQ(host.focus.Has(frame->expandCombo), c.inList);
+        EXPECT_EQ(host.focus.Has(frame->expandPassText), !c.inList);
+        bool enabled = false;
+        EXPECT_EQ(ImageCode(enabled), c.image);
+        host.focus.MoveTo(frame->expandCombo);
+    }
+}
+
 TEST_F(ExpansionFrameTest, LeavingTheBoxPadsWithoutEnter) {
     SetImageCode(true, "0000");
     frame->ShowExpandCode();

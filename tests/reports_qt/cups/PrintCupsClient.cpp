@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     print_pdf::ResetForPrint();
     gModelType = 5;
     gAppTitle = "PC Program for KV510 Series";
+    gCurrentFile = "/home/skipper/boats/Harbour.dat";  // the job is named after it
     BuildNewData(gData, gModelType, BandExpansionCodes{}, print_pdf::kToday);
     for (UsableGroupRec& g : gSetup.UsableGroup) g.Usable = true;
     gSetup.ExpGroup.Usable = true;
