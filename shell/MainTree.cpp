@@ -2,9 +2,11 @@
 // key, the activation of a node with its validation, the page dispatch and the grid drill-down.
 #include <QHeaderView>
 #include <unordered_map>
+#include <utility>
 
 #include "pages/PageSet.h"
 #include "pages/channels/qt/ChannelGridModel.h"
+#include "shell/MainPageHost.h"
 #include "shell/MainWindow.h"
 #include "shell/TreeRules.h"
 
@@ -143,6 +145,8 @@ void MainWindow::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     QTreeWidgetItem* chosen = SelectedNode();
     const int index = NodeIndex(chosen);
     if (index == mSelectedNodeIndex) return;
+    // The click that brought the focus here leaves the field through this check alone.
+    const bool leaving = std::exchange(treeLeavePending_, false);
     // The field is checked as it was left: on the page shown, whose record is that of the node shown, so
     // that node is the selected one while the check runs. A tree built anew since may hold another node
     // at that index: then none is selected, and no record is touched.
@@ -155,7 +159,9 @@ void MainWindow::tvTreeView_NodeClick(QTreeWidgetItem* node) {
         SelectNodeQuietly(previous && NodeKey(previous) == shownKey_ ? previous : nullptr);
         tvTreeView->setAutoScroll(scrolls);
     }
-    if (!ValidateActiveControl()) {
+    // Accepted, the field is left before the next page comes; its Validate finds nothing edited any more
+    // (or is one that the check of the page does not run).
+    if (!ValidateActiveControl() || (leaving && !host_->Focus().Leave())) {
         // The selection goes back to the previous index; without one it stays on the node chosen.
         SelectNodeQuietly(previous ? previous : chosen);
         return;
@@ -163,6 +169,34 @@ void MainWindow::tvTreeView_NodeClick(QTreeWidgetItem* node) {
     SelectNodeQuietly(chosen);
     mSelectedNodeIndex = index;
     ShowNodePanel(node);
+}
+
+void MainWindow::tvTreeView_GotFocus(Qt::FocusReason reason) {
+    switch (reason) {
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason:
+            // The tree had the focus before a window, a box or a menu took it: nothing is left now. A box
+            // of a check gives the focus back this way, before the check has decided.
+            break;
+        case Qt::MouseFocusReason:
+            // The focus moves before the tree sees the press. A press that chooses another node checks
+            // the field in the node click, once; any other press leaves it when the press is over.
+            treeLeavePending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (std::exchange(treeLeavePending_, false)) LeaveFieldForTree();
+            });
+            break;
+        default:
+            LeaveFieldForTree();
+            break;
+    }
+    if (tvTreeView->hasFocus()) SetStatusText(1, kTreeHint);
+}
+
+void MainWindow::LeaveFieldForTree() {
+    if (tearingDown_ || !tvTreeView->hasFocus()) return;
+    host_->Focus().Leave();
 }
 
 void MainWindow::tvTreeView_Click() {

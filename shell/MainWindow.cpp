@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -78,6 +79,7 @@ MainWindow::~MainWindow() {
     if (keyPreview_) qApp->removeEventFilter(keyPreview_);
     QObject::disconnect(qApp, nullptr, this, nullptr);
     tvTreeView->disconnect(this);
+    tvTreeView->removeEventFilter(this);
     tvTreeView->viewport()->removeEventFilter(this);
     MSFlexGrid1->disconnect(this);
     MSFlexGrid1->removeEventFilter(this);
@@ -98,6 +100,7 @@ void MainWindow::ConnectSignals() {
     connect(&Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::OnFocusChanged);
     connect(tvTreeView, &QTreeWidget::itemSelectionChanged, this, &MainWindow::OnTreeSelectionChanged);
+    tvTreeView->installEventFilter(this);
     tvTreeView->viewport()->installEventFilter(this);
     connect(MSFlexGrid1, &QAbstractItemView::doubleClicked, this, [this] { MSFlexGrid1_DblClick(); });
     MSFlexGrid1->installEventFilter(this);
@@ -274,6 +277,11 @@ void MainWindow::StoreWindowPosition() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The reason of the move is known only here; the move is acted on once it is complete (focusChanged).
+    if (watched == tvTreeView && event->type() == QEvent::FocusIn) {
+        treeFocusReason_ = static_cast<QFocusEvent*>(event)->reason();
+        return false;
+    }
     if (watched == tvTreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
         tvTreeView_Click();
         return false;
@@ -347,7 +355,7 @@ bool MainWindow::FormKeyDown(QKeyEvent* event) {
 
 void MainWindow::OnFocusChanged(QWidget*, QWidget* now) {
     if (!now) return;
-    if (now == tvTreeView) SetStatusText(1, kTreeHint);
+    if (now == tvTreeView) tvTreeView_GotFocus(treeFocusReason_);
     if (now == MSFlexGrid1 || now == MSFlexGrid2) SetStatusText(1, kGridHint);
 }
 

@@ -117,6 +117,9 @@ class MainWindow : public QMainWindow {
     void ShowNodePanel(QTreeWidgetItem* node);
     void tvTreeView_NodeClick(QTreeWidgetItem* node);
     void tvTreeView_Click();
+    // The tree got the keyboard focus: the page control that had it is left, unless the focus only comes
+    // back after a window or a menu, or a click on another node checks the field itself.
+    void tvTreeView_GotFocus(Qt::FocusReason reason);
     void MSFlexGrid1_DblClick();
     void MSFlexGrid2_DblClick();
     int GetSelectedExpChannelNo() const;
@@ -279,6 +282,9 @@ class MainWindow : public QMainWindow {
     bool PreviewKey(QObject* watched, QEvent* event);
     void OnFocusChanged(QWidget* old, QWidget* now);
     void OnTreeSelectionChanged();
+    // The page control that had the focus is left for the tree (Validate, then LostFocus), when the tree
+    // still has the focus.
+    void LeaveFieldForTree();
     void SyncDestinationMenu();
     void RunPageProcedure(const PageCall& call);
     void ApplyLayout(const MainLayout& l, bool placeGeneralAndSetupPages);
@@ -326,6 +332,8 @@ class MainWindow : public QMainWindow {
     bool loaded_ = false;
     bool hourglass_ = false;
     bool programSelecting_ = false;
+    Qt::FocusReason treeFocusReason_ = Qt::OtherFocusReason;  // of the tree's last focus-in
+    bool treeLeavePending_ = false;  // a click brought the focus to the tree; the field is not left yet
     bool deferTreeRefresh_ = false;  // while new data are built: the tree is built once at their end
     bool transferRunning_ = false;
     bool closing_ = false;

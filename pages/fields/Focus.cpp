@@ -53,6 +53,22 @@ bool FocusModel::MoveTo(Control& c) {
     return true;
 }
 
+bool FocusModel::Leave() {
+    if (moving_) return false;
+    if (!focused_) return true;
+    moving_ = true;
+    Control* old = focused_;
+    if (!RunValidate(old)) {
+        moving_ = false;
+        if (showFocus) showFocus(*old);
+        return false;
+    }
+    focused_ = nullptr;
+    if (old->onLostFocus) old->onLostFocus();
+    moving_ = false;
+    return true;
+}
+
 void FocusModel::Release() {
     Control* old = focused_;
     focused_ = nullptr;

@@ -12,8 +12,9 @@ namespace pages {
 
 class FocusModel {
   public:
-    // The page control that has the focus, or that had it last while the focus is outside the pages (the
-    // tree, a grid, the menus): the control the commands validate first.
+    // The page control that has the focus, or that had it last while the focus is in a menu, a box or on
+    // its way to another control that has not left it yet (Leave): the control the commands validate
+    // first. Nothing once the focus has left the pages.
     Control* Focused() const { return focused_; }
     bool Has(const Control& c) const { return focused_ == &c; }
 
@@ -24,8 +25,12 @@ class FocusModel {
     // a Validate handler and it cancels, the focus stays there and false is returned. Otherwise LostFocus
     // of the old control and GotFocus of c run. Moving to the control that has the focus runs nothing.
     bool MoveTo(Control& c);
-    // The page shown is put away: the focused control loses the focus (its LostFocus runs) and nothing is
-    // focused.
+    // The focus goes to a control outside the pages (the settings tree). When the control left is a box
+    // with a Validate handler and it cancels, the focus stays there and false is returned. Otherwise its
+    // LostFocus runs and nothing is focused, so the control coming back runs its GotFocus.
+    bool Leave();
+    // The focused control loses the focus without a Validate (its page is put away, or it was checked
+    // already): its LostFocus runs and nothing is focused.
     void Release();
     // Forgets the focused control without running anything (new data rebuild every page).
     void Reset() { focused_ = nullptr; }

@@ -184,8 +184,7 @@ class NavigationTest : public QObject {
         QTest::mouseClick(mmsi, Qt::LeftButton);
         QTest::keyClicks(mmsi, "12345");
         QVERIFY(w.mFieldEdited);
-        w.tvTreeView->setFocus();
-        QTest::keyClick(w.tvTreeView, Qt::Key_Down);
+        w.SelectTreeNode("Program");
         QCOMPARE(h.DataErrors(), 1);
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("Program"));
         QCOMPARE(EnabledPanel(w), w.pictDSC);

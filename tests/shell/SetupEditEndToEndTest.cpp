@@ -267,24 +267,26 @@ class SetupEditEndToEndTest : public QObject {
             TypeInto(s.Widget(p.txtGPosi), e.name, false);
             auto* box = s.Widget(p.txtGMMSI);
             if (!group && n == 2) {
-                // A short MMSI, left for the tree: the click on a node is refused and the box keeps the
-                // focus.
+                // A short MMSI, left for the tree by Tab and then by a click on a node: each is refused
+                // with a box of its own and the box keeps the focus.
                 TypeInto(box, "21100", true);
-                QCOMPARE(boxes.seen.size(), size_t(1));
-                ClickTreeNode(w, "Usable");
                 QCOMPARE(boxes.seen.size(), size_t(2));
                 QCOMPARE(boxes.seen[1].text, QString("Data Error!!"));
                 QCOMPARE(boxes.seen[1].title, QString("Individual Directory MMSI"));
+                QVERIFY(Reactivate(&w));
+                QCOMPARE(QApplication::focusWidget(), box);
+                ClickTreeNode(w, "Usable");
+                QCOMPARE(boxes.seen.size(), size_t(3));
+                QCOMPARE(boxes.seen[2].title, QString("Individual Directory MMSI"));
                 QCOMPARE(EnabledPanel(w), w.pictG);
                 QVERIFY(Reactivate(&w));
                 QCOMPARE(QApplication::focusWidget(), box);
-                QCOMPARE(boxes.seen.size(), size_t(2));
+                QCOMPARE(boxes.seen.size(), size_t(3));
                 QVERIFY(gMemoryId[2].Mmsid.empty());
             }
             TypeInto(box, e.digits, true);
-            QVERIFY(QApplication::focusWidget() != box);
-            // Tab went on to the tree: the check that the next page or command makes first stores the MMSI.
-            QVERIFY(w.ValidateActiveControl());
+            // Tab went on to the tree, which the MMSI reaches as the box is left: stored before any command.
+            QCOMPARE(QApplication::focusWidget(), w.tvTreeView);
             QVERIFY(s.Note(
                 QString("entry ") + e.key,
                 [entry, e](RadioData& d) {

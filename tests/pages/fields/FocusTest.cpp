@@ -120,6 +120,50 @@ TEST(FocusTest, ACommandValidatesTheFocusedBoxWithoutMovingTheFocus) {
     EXPECT_TRUE(p.Take().empty());
 }
 
+// The focus goes to the settings tree: the box is validated and left as for any other control, so a command
+// has nothing left to validate and coming back is a move of its own.
+TEST(FocusTest, LeavingThePagesValidatesAndLosesTheFocusAndComingBackGetsIt) {
+    for (bool box : {true, false}) {
+        Page p;
+        Control& c = box ? static_cast<Control&>(p.freq) : p.scan;
+        p.focus.MoveTo(c);
+        p.Take();
+        EXPECT_TRUE(p.focus.Leave());
+        const Log left = box ? Log{"validate", "lost txtCRF"} : Log{"lost chkCScan"};
+        EXPECT_EQ(p.Take(), left);
+        EXPECT_EQ(p.focus.Focused(), nullptr);
+        EXPECT_TRUE(p.focus.Leave());  // left already
+        p.refuse = true;
+        EXPECT_TRUE(p.focus.ValidateFocused());
+        EXPECT_TRUE(p.Take().empty());
+        EXPECT_TRUE(p.focus.MoveTo(c));
+        EXPECT_EQ(p.Take(), (Log{"show " + c.Name(), "got " + c.Name()}));
+    }
+}
+
+TEST(FocusTest, ARefusedLeaveKeepsTheFocusInTheBox) {
+    Page p;
+    p.focus.MoveTo(p.freq);
+    p.Take();
+    p.refuse = true;
+    // The message box takes the window's focus and gives it back to the tree: no second check.
+    std::vector<bool> during;
+    p.duringValidate = [&] { during.push_back(p.focus.Leave()); };
+    EXPECT_FALSE(p.focus.Leave());
+    EXPECT_EQ(during, std::vector<bool>{false});
+    EXPECT_EQ(p.Take(), (Log{"validate", "show txtCRF"}));
+    EXPECT_TRUE(p.focus.Has(p.freq));
+    // Still the box the commands validate, and every further try checks again.
+    EXPECT_FALSE(p.focus.ValidateFocused());
+    p.Take();
+    EXPECT_FALSE(p.focus.Leave());
+    EXPECT_EQ(p.Take(), (Log{"validate", "show txtCRF"}));
+    p.refuse = false;
+    p.duringValidate = nullptr;
+    EXPECT_TRUE(p.focus.Leave());
+    EXPECT_EQ(p.Take(), (Log{"validate", "lost txtCRF"}));
+}
+
 TEST(FocusTest, ReleaseRunsLostFocusAndResetRunsNothing) {
     Page p;
     p.focus.MoveTo(p.name);
