@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "files/UserSettings.h"
+#include "model/ModelCapabilities.h"
 #include "model/Models.h"
 #include "platform/Platform.h"
 #include "platform/qt/DialogParent.h"
@@ -152,12 +153,12 @@ void MainWindow::CreateStatusBar() {
 }
 
 void MainWindow::UpdateModelMenuChecks() {
-    mnuEditModel1->setChecked(IsModelMenuTicked(gModelType));
+    mnuEditModel1->setChecked(CapabilitiesOf(gModelType).modelMenuTicked);
 }
 
 void MainWindow::mnuEditModel1_Click() {
     UpdateModelMenuChecks();  // the tick follows the model, not the click
-    if (!ModelSwitchAsks(gModelType)) return;
+    if (!CapabilitiesOf(gModelType).modelSwitchAsks) return;
     if (ThePrompter().Show(ModelSwitchQuestion(), gAppTitle, MsgIcon::Exclamation, MsgButtons::OkCancel) !=
         MsgResult::Ok) {
         return;

@@ -1,6 +1,5 @@
 #include "shell/ShellRules.h"
 
-#include "model/ModelCapabilities.h"
 
 bool HasDebugSwitch(std::string_view commandLine) {
     size_t start = 0;
@@ -28,14 +27,6 @@ std::string BuildCaption(std::string_view productCode, std::string_view appTitle
     std::string title = std::string(productCode) + "  " + std::string(appTitle);
     if (!currentFile.empty()) title += " - " + GetLowerFileName(currentFile);
     return title;
-}
-
-bool IsModelMenuTicked(int model) {
-    return CapabilitiesOf(model).modelMenuTicked;
-}
-
-bool ModelSwitchAsks(int model) {
-    return CapabilitiesOf(model).modelSwitchAsks;
 }
 
 std::string ModelSwitchQuestion() {

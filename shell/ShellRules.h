@@ -15,10 +15,7 @@ std::string GetLowerFileName(std::string_view path);
 std::string BuildCaption(std::string_view productCode, std::string_view appTitle,
                          std::string_view currentFile);
 
-// The tick of the Model menu's one item: set for the model indexes 2, 4, 5 and 6.
-bool IsModelMenuTicked(int model);
-// Whether choosing the Model menu's item asks to switch (every model but 4, 5 and 6), and the question.
-bool ModelSwitchAsks(int model);
+// The question of the Model menu's item, for the models whose capability row asks to switch.
 std::string ModelSwitchQuestion();
 constexpr int kModelSwitchTarget = 4;
 

@@ -2,6 +2,7 @@
 // line, toolbar keys, wheel step and the layout arithmetic in twips.
 #include <QTest>
 
+#include "model/ModelCapabilities.h"
 #include "model/Plans.h"
 #include "model/State.h"
 #include "shell/LayoutRules.h"
@@ -200,8 +201,8 @@ class ShellRulesTest : public QObject {
 
     void modelMenuToolbarAndWheel() {
         for (int m = 0; m < 7; ++m) {
-            QCOMPARE(IsModelMenuTicked(m), m == 2 || m >= 4);
-            QCOMPARE(ModelSwitchAsks(m), m < 4);
+            QCOMPARE(CapabilitiesOf(m).modelMenuTicked, m == 2 || m >= 4);
+            QCOMPARE(CapabilitiesOf(m).modelSwitchAsks, m < 4);
         }
         QCOMPARE(ModelSwitchQuestion(), std::string("Do yo want to program the KV490 series?"));
         QCOMPARE(ToolbarCommandFor("Program2"), ToolbarCommand::Program);
