@@ -8,6 +8,7 @@
 #include "model/State.h"
 #include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
+#include "pages/channels/TreeNodes.h"
 
 namespace pages {
 
@@ -16,19 +17,24 @@ namespace {
 enum class KeyKind { None, Marine, Lmr, Exp };
 
 KeyKind KindOfKey(std::string_view key) {
-    const std::string_view prefix = key.substr(0, 2);
-    if (prefix == "PU" || prefix == "PI" || prefix == "PC") return KeyKind::Marine;
-    if (!key.empty() && key[0] == 'L') return KeyKind::Lmr;
-    if (!key.empty() && key[0] == 'E') return KeyKind::Exp;
+    const TreeKey k(key);
+    if (k.IsMarine()) return KeyKind::Marine;
+    if (k.List() == KeyList::Lmr) return KeyKind::Lmr;
+    if (k.List() == KeyList::Exp) return KeyKind::Exp;
     return KeyKind::None;
 }
 
 std::vector<ChannelRec>* MarineTableOf(std::string_view key) {
-    const std::string_view prefix = key.substr(0, 2);
-    if (prefix == "PU") return &gChUsa;
-    if (prefix == "PI") return &gChInt;
-    if (prefix == "PC") return &gChCan;
-    return nullptr;
+    switch (TreeKey(key).List()) {
+        case KeyList::Usa:
+            return &gChUsa;
+        case KeyList::Intl:
+            return &gChInt;
+        case KeyList::Can:
+            return &gChCan;
+        default:
+            return nullptr;
+    }
 }
 
 std::string EnableMark(bool flag) {

@@ -8,6 +8,7 @@
 #include "model/Rules.h"
 #include "model/State.h"
 #include "pages/channels/TitleColumns.h"
+#include "pages/channels/TreeNodes.h"
 #include "pages/channels/WeatherPage.h"
 
 namespace pages {
@@ -387,18 +388,23 @@ void ChannelListPage::InitChannelGrid() {
 }
 
 void ChannelListPage::ShowChannelList(const std::string& key) {
-    std::string k = key;
-    for (char& c : k) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    if (k == "PU") {
-        ShowUsaChannelList(false);
-    } else if (k == "PI") {
-        ShowIntlChannelList();
-    } else if (k == "PC") {
-        ShowCanadaChannelList();
-    } else if (k == "PW") {
-        weather_.ShowWxPanel();
+    const TreeKey k = TreeKey::AnyCase(key);
+    if (!k.IsListNode()) return;
+    switch (k.List()) {
+        case KeyList::Usa:
+            ShowUsaChannelList(false);
+            break;
+        case KeyList::Intl:
+            ShowIntlChannelList();
+            break;
+        case KeyList::Can:
+            ShowCanadaChannelList();
+            break;
+        case KeyList::Weather:
+            weather_.ShowWxPanel();
+            break;
+        default:
+            break;
     }
 }
 
