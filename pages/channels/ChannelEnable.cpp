@@ -37,15 +37,6 @@ std::vector<ChannelRec>* MarineTableOf(std::string_view key) {
     }
 }
 
-std::string EnableMark(bool flag) {
-    return flag ? "[Enable]" : "";
-}
-
-std::string MarineNodeText(const ChannelRec& rec) {
-    if (rec.Position < 0 || rec.Position >= kMarineSlots) return {};
-    return "CH" + gChannelPlan[rec.Position].Label + EnableMark(rec.Enable);
-}
-
 // Whether the record is on as the data keep it: a marine channel by its flag, an LMR/EXP channel only while
 // the list it belongs to is usable (a record of a list that is not usable is saved and sent as off).
 bool IsKeptOn(const ChannelRec& rec, KeyKind kind) {
@@ -167,13 +158,12 @@ void ChannelPage::SetChannelEnable(bool enabled, const std::array<bool, 3>& grou
     ChannelRec* rec = CurrentRecord();
     if (!rec) return;
     const bool on = chkCEnable.Ticked();
-    const int lmrRoot = host_.GroupNodeIndex()[3];
     switch (KindOfKey(key)) {
         case KeyKind::Marine:
             rec->Enable = on;
             ClearGroupFlags(*rec);
             DispP_CH(*rec);
-            if (std::string text = MarineNodeText(*rec); !text.empty()) host_.SetSelectedNodeText(text);
+            host_.MarkChannelNode(key, rec->Enable);
             break;
         case KeyKind::Lmr: {
             const int n = static_cast<int>(rec - &gChExp[0]);
@@ -182,12 +172,9 @@ void ChannelPage::SetChannelEnable(bool enabled, const std::array<bool, 3>& grou
             const bool shownHere = gModelType == 5 ? rec->LmrExp : rec->Enable;
             SetGroupFlags(*rec, groupFlags);
             DispExpChannelChild(key, true);
-            host_.SetSelectedNodeText(GetStrExpLmr(true) + std::to_string(n) +
-                                      EnableMark(rec->Enable && shownHere));
-            if (gSetup.ExpGroup.Usable && lmrRoot > 0) {
-                host_.SetNodeText(lmrRoot + kExpChannels + 1 + n,
-                                  "EXP" + std::to_string(n) + EnableMark(rec->Enable && !shownHere));
-            }
+            host_.MarkChannelNode(key, rec->Enable && shownHere);
+            if (gSetup.ExpGroup.Usable)
+                host_.MarkChannelNode(TreeKey::Of(KeyList::Exp, n), rec->Enable && !shownHere);
             break;
         }
         case KeyKind::Exp: {
@@ -197,11 +184,9 @@ void ChannelPage::SetChannelEnable(bool enabled, const std::array<bool, 3>& grou
             SetGroupFlags(*rec, groupFlags);
             const bool shownHere = gModelType == 5 ? !rec->LmrExp : rec->Enable;
             DispExpChannelChild(key, false);
-            host_.SetSelectedNodeText("EXP" + std::to_string(n) + EnableMark(rec->Enable && shownHere));
-            if (gSetup.UsableGroup[3].Usable && lmrRoot > 0) {
-                host_.SetNodeText(lmrRoot + n, GetStrExpLmr(true) + std::to_string(n) +
-                                                   EnableMark(rec->Enable && !shownHere));
-            }
+            host_.MarkChannelNode(key, rec->Enable && shownHere);
+            if (gSetup.UsableGroup[3].Usable)
+                host_.MarkChannelNode(TreeKey::Of(KeyList::Lmr, n), rec->Enable && !shownHere);
             break;
         }
         case KeyKind::None:

@@ -115,10 +115,6 @@ std::string RightChars(std::string_view s, int n) {
     return std::string(s.substr(pos));
 }
 
-std::string EnableMark(bool flag) {
-    return flag ? "[Enable]" : "";
-}
-
 // A frequency of the record is brought onto the raster before it is shown, as the record's own value.
 std::string RecordFreq4(double& f) {
     if (f > 0 && std::isfinite(f)) f = RoundFreqStep(f);
@@ -144,7 +140,7 @@ void SetTitles(ListGrid& grid, std::initializer_list<std::pair<const char*, int>
 // Columns 0-7 of the LMR list and of the short list; the LMR list adds 8-13.
 void FillProgRow(ListGrid& grid, int r, ChannelRec& rec, const ToneLists* tones) {
     grid.SetTextMatrix(r, 0, std::to_string(r));
-    grid.SetTextMatrix(r, 1, EnableMark(rec.Enable));
+    grid.SetTextMatrix(r, 1, EnableText(rec.Enable));
     grid.SetTextMatrix(r, 2, DisplayText(rec));
     grid.SetTextMatrix(r, 3, RecordFreq4(rec.Rxfreq));
     grid.SetTextMatrix(r, 4, RecordFreq4(rec.Txfreq));
@@ -181,7 +177,7 @@ void FillExpCell(ListGrid& grid, int r, int col, int entry, ChannelRec& rec, con
             text = DisplayText(rec);
             break;
         case 2:
-            text = EnableMark(rec.Enable);
+            text = EnableText(rec.Enable);
             break;
         case 3:
         case 4:
@@ -443,7 +439,7 @@ void ChannelListPage::ShowExpChannelList(bool isLmr) {
     // Model 5 shares the table between both lists: the LMR list marks only its own records.
     if (gModelType == 5 && isLmr) {
         for (int r = 1; r <= kExpChannels; ++r) {
-            grid_.SetTextMatrix(r, 1, EnableMark(gChExp[r].Enable && gChExp[r].LmrExp));
+            grid_.SetTextMatrix(r, 1, EnableText(gChExp[r].Enable && gChExp[r].LmrExp));
         }
     }
     FinishList(false);
