@@ -18,11 +18,9 @@ class PageHost {
 
     // The key of the selected tree node; "" when none is selected.
     virtual std::string SelectedKey() const = 0;
-    // Node texts by 1-based node index (the order of adding); the group node indexes of "PU", "PI", "PC"
-    // and of the "LMRChannel" root, 0 for a group without a node.
-    virtual void SetNodeText(int nodeIndex, const std::string& text) = 0;
-    virtual void SetSelectedNodeText(const std::string& text) = 0;
-    virtual std::array<int, 4> GroupNodeIndex() const = 0;
+    // The node of a channel key ("PU 16", "L 3", "E 7") shows the tree's text for it with the "[Enable]"
+    // mark or without; nothing when the tree has no such node.
+    virtual void MarkChannelNode(const std::string& key, bool marked) = 0;
     // The settings tree built again from the records, then its group node texts: a channel group made
     // usable or not gains or loses its branch.
     virtual void RebuildTree() = 0;

@@ -2,22 +2,20 @@
 
 #include <QApplication>
 
+#include "model/State.h"
+#include "pages/channels/TreeNodes.h"
 #include "shell/MainWindow.h"
 
 std::string MainPageHost::SelectedKey() const {
     return MainWindow::NodeKey(w_.SelectedNode());
 }
 
-void MainPageHost::SetNodeText(int nodeIndex, const std::string& text) {
-    if (QTreeWidgetItem* node = w_.NodeAt(nodeIndex)) node->setText(0, QString::fromStdString(text));
-}
-
-void MainPageHost::SetSelectedNodeText(const std::string& text) {
-    if (QTreeWidgetItem* node = w_.SelectedNode()) node->setText(0, QString::fromStdString(text));
-}
-
-std::array<int, 4> MainPageHost::GroupNodeIndex() const {
-    return w_.mGroupNodeIndex;
+void MainPageHost::MarkChannelNode(const std::string& key, bool marked) {
+    QTreeWidgetItem* node = w_.FindNode(key);
+    if (!node) return;
+    const std::optional<std::string> text =
+        pages::ChannelNodeText(pages::TreeKey(key), marked, gData, gModelType, gChannelPlan);
+    if (text) node->setText(0, QString::fromStdString(*text));
 }
 
 void MainPageHost::RebuildTree() {

@@ -11,9 +11,7 @@ class MainPageHost : public pages::PageHost {
     explicit MainPageHost(MainWindow& window) : w_(window) {}
 
     std::string SelectedKey() const override;
-    void SetNodeText(int nodeIndex, const std::string& text) override;
-    void SetSelectedNodeText(const std::string& text) override;
-    std::array<int, 4> GroupNodeIndex() const override;
+    void MarkChannelNode(const std::string& key, bool marked) override;
     void RebuildTree() override;
     void UpdateGroupNodeText() override;
     bool TreeHasFocus() const override;

@@ -6,6 +6,11 @@
 #include "model/Format.h"
 #include "model/ModelCapabilities.h"
 
+using pages::ExpChannelText;
+using pages::KeyList;
+using pages::LmrChannelText;
+using pages::TreeKey;
+
 namespace {
 
 std::string Upper(std::string_view s) {
@@ -16,28 +21,7 @@ std::string Upper(std::string_view s) {
     return out;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
-bool IsMarinePrefix(std::string_view key) {
-    return StartsWith(key, "PU") || StartsWith(key, "PI") || StartsWith(key, "PC");
-}
-
-std::string PlanLabel(const MarinePlan& plan, int slot) {
-    if (slot < 0 || slot >= static_cast<int>(plan.size())) return {};
-    return plan[slot].Label;
-}
-
 }  // namespace
-
-std::string EnableText(bool flag) {
-    return flag ? "[Enable]" : "";
-}
-
-std::string MarineChannelText(const ChannelRec& rec, const MarinePlan& plan) {
-    return "CH" + PlanLabel(plan, rec.Position) + EnableText(rec.Enable);
-}
 
 bool LmrListFlag(const ChannelRec& rec, int model) {
     return CapabilitiesOf(model).oneRecordTwoLists ? rec.Enable && rec.LmrExp : rec.Enable;
@@ -57,38 +41,39 @@ TreeBuild BuildTreeNodes(const RadioData& d, int model, const MarinePlan& plan) 
     add("", "Program", "Programmable Channel");
 
     struct Group {
-        const char* key;
+        KeyList list;
         const char* text;
         const std::vector<ChannelRec>* table;
     };
-    const std::array<Group, 3> groups = {
-        {{"PU", "USA", &d.chUsa}, {"PI", "INTL", &d.chInt}, {"PC", "CANADA", &d.chCan}}};
+    const std::array<Group, 3> groups = {{{KeyList::Usa, "USA", &d.chUsa},
+                                          {KeyList::Intl, "INTL", &d.chInt},
+                                          {KeyList::Can, "CANADA", &d.chCan}}};
     for (int g = 0; g < 3; ++g) {
         if (!d.setup.UsableGroup[g].Usable) continue;
-        add("Program", groups[g].key, groups[g].text);
+        const std::string key(TreeKey::Letters(groups[g].list));
+        add("Program", key, groups[g].text);
         b.groupNodeIndex[g] = static_cast<int>(b.nodes.size());
         const auto& table = *groups[g].table;
         for (size_t i = 0; i < table.size(); ++i) {
-            add(groups[g].key, std::string(groups[g].key) + " " + std::to_string(i),
-                MarineChannelText(table[i], plan));
+            add(key, TreeKey::Of(groups[g].list, static_cast<int>(i)), MarineChannelText(table[i], plan));
         }
     }
-    add("Program", "PW", "Weather");
+    add("Program", std::string(TreeKey::Letters(KeyList::Weather)), "Weather");
 
     const std::string lmrWord = GetStrExpLmr(true, model);
     if (d.setup.UsableGroup[3].Usable) {
         add("", "LMRChannel", lmrWord + " Channel");
         b.groupNodeIndex[3] = static_cast<int>(b.nodes.size());
         for (int n = 1; n <= kExpChannels; ++n) {
-            add("LMRChannel", "L " + std::to_string(n),
-                lmrWord + std::to_string(n) + EnableText(LmrListFlag(d.chExp[n], model)));
+            add("LMRChannel", TreeKey::Of(KeyList::Lmr, n),
+                LmrChannelText(n, LmrListFlag(d.chExp[n], model), model));
         }
     }
     if (d.setup.ExpGroup.Usable) {
         add("", "ExpChannel", "EXP Channel");
         for (int n = 1; n <= kExpChannels; ++n) {
-            add("ExpChannel", "E " + std::to_string(n),
-                "EXP" + std::to_string(n) + EnableText(ExpListFlag(d.chExp[n], model)));
+            add("ExpChannel", TreeKey::Of(KeyList::Exp, n),
+                ExpChannelText(n, ExpListFlag(d.chExp[n], model)));
         }
     }
     return b;
@@ -112,39 +97,10 @@ void UpdateGroupNodeTexts(std::vector<std::string>& texts, const std::array<int,
     }
 }
 
-double KeyNumber(std::string_view key) {
-    if (key.size() <= 2) return 0;
-    std::string_view s = key.substr(2);
-    // Blanks, tabs and line feeds are skipped wherever they stand, as the system's conversion does.
-    std::string digits;
-    bool seenDigit = false, seenPoint = false, seenSign = false;
-    for (char c : s) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
-        if ((c == '-' || c == '+') && !seenDigit && !seenPoint && !seenSign) {
-            seenSign = true;
-            digits += c;
-        } else if (c >= '0' && c <= '9') {
-            seenDigit = true;
-            digits += c;
-        } else if (c == '.' && !seenPoint) {
-            seenPoint = true;
-            digits += c;
-        } else {
-            break;
-        }
-    }
-    if (!seenDigit) return 0;
-    return std::stod(digits);
-}
-
-long RoundHalfEven(double v) {
-    return static_cast<long>(std::nearbyint(v));
-}
-
 int GetSelectedExpChannelNo(std::string_view key) {
-    if (IsMarinePrefix(key)) return -1;
-    if (StartsWith(key, "E") || StartsWith(key, "L")) {
-        const double n = KeyNumber(key);
+    const TreeKey k(key);
+    if (k.List() == KeyList::Lmr || k.List() == KeyList::Exp) {
+        const double n = k.Number();
         if (std::fabs(n) > 32767) return -1;
         return static_cast<int>(RoundHalfEven(n));
     }
@@ -153,17 +109,19 @@ int GetSelectedExpChannelNo(std::string_view key) {
 
 std::optional<std::string> DrillDownTarget(std::string_view selectedKey, std::string_view column0Text,
                                            int currentRow, const MarinePlan& plan) {
-    if (IsMarinePrefix(selectedKey)) {
-        return std::string(selectedKey.substr(0, 2)) + FindChannelNoByName(column0Text, plan);
-    }
-    if (StartsWith(selectedKey, "E")) return "E " + std::to_string(currentRow);
-    if (StartsWith(selectedKey, "L")) return "L " + std::to_string(currentRow);
+    const TreeKey key(selectedKey);
+    // The marine rows name their channel by its plan label: the number is the label's slot.
+    if (key.IsMarine())
+        return std::string(TreeKey::Letters(key.List())) + FindChannelNoByName(column0Text, plan);
+    if (key.List() == KeyList::Lmr || key.List() == KeyList::Exp) return TreeKey::Of(key.List(), currentRow);
     return std::nullopt;
 }
 
 std::optional<std::string> DirectoryDrillDownTarget(std::string_view selectedKey, int currentRow) {
-    if (currentRow < 0 || (selectedKey != "SM" && selectedKey != "SG")) return std::nullopt;
-    return std::string(selectedKey) + " " + std::to_string(currentRow);
+    const TreeKey key(selectedKey);
+    const bool isDirectory = key.List() == KeyList::MemoryIds || key.List() == KeyList::GroupIds;
+    if (currentRow < 0 || !isDirectory || !key.IsListNode()) return std::nullopt;
+    return TreeKey::Of(key.List(), currentRow);
 }
 
 PageCall DispatchNode(const std::optional<std::string>& key, const std::optional<std::string>& parentKey) {
@@ -172,34 +130,41 @@ PageCall DispatchNode(const std::optional<std::string>& key, const std::optional
     call.key = *key;
     if (!parentKey) {
         const std::string k = Upper(*key);
+        const TreeKey root = TreeKey::AnyCase(*key);
+        const bool isExpRoot =
+            root.IsListNode() && (root.List() == KeyList::Lmr || root.List() == KeyList::Exp);
         if (k == "PROGRAM") {
             call.proc = PageProc::ProgramRoot;
         } else if (k == "DSCSETTING") {
             call.proc = PageProc::DscRoot;
-        } else if (k == "LMRCHANNEL" || k == "EXPCHANNEL") {
+        } else if (isExpRoot) {
             call.proc = PageProc::ExpList;
-            call.isLmr = k == "LMRCHANNEL";
+            call.isLmr = root.List() == KeyList::Lmr;
         }
         return call;
     }
     const std::string p = Upper(*parentKey);
+    const TreeKey parent = TreeKey::AnyCase(*parentKey);
+    const KeyList list = parent.IsListNode() ? parent.List() : KeyList::None;
     if (p == "GENERAL") {
         call.proc = PageProc::Setup;
     } else if (p == "PROGRAM") {
         call.proc = PageProc::ChannelList;
-    } else if (p == "PU" || p == "PI" || p == "PC") {
+    } else if (list == KeyList::Usa || list == KeyList::Intl || list == KeyList::Can) {
         call.proc = PageProc::MarineChannel;
-        call.table = p == "PU" ? MarineTable::Usa : p == "PI" ? MarineTable::Intl : MarineTable::Can;
-        const double n = KeyNumber(*key);
+        call.table = list == KeyList::Usa    ? MarineTable::Usa
+                     : list == KeyList::Intl ? MarineTable::Intl
+                                             : MarineTable::Can;
+        const double n = TreeKey(*key).Number();
         call.record = std::fabs(n) < 1e9 ? RoundHalfEven(n) : -1;
-    } else if (p == "LMRCHANNEL" || p == "EXPCHANNEL") {
+    } else if (list == KeyList::Lmr || list == KeyList::Exp) {
         call.proc = PageProc::ExpChannel;
-        call.isLmr = p == "LMRCHANNEL";
+        call.isLmr = list == KeyList::Lmr;
     } else if (p == "DSCSETTING") {
         call.proc = PageProc::IdList;
-    } else if (p == "SM") {
+    } else if (list == KeyList::MemoryIds) {
         call.proc = PageProc::MemoryIdEntry;
-    } else if (p == "SG") {
+    } else if (list == KeyList::GroupIds) {
         call.proc = PageProc::GroupIdEntry;
     }
     return call;

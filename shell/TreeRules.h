@@ -11,6 +11,7 @@
 #include "model/Plans.h"
 #include "model/State.h"
 #include "pages/channels/ChannelGrid.h"
+#include "pages/channels/TreeNodes.h"
 
 struct TreeNodeSpec {
     std::string parentKey;  // "" for a root node
@@ -25,10 +26,11 @@ struct TreeBuild {
     std::array<int, 4> groupNodeIndex{};
 };
 
-// "[Enable]" for a set flag, otherwise nothing.
-std::string EnableText(bool flag);
-// "CH", the plan label of the record's slot and the mark: "CH16[Enable]", "CH16A".
-std::string MarineChannelText(const ChannelRec& rec, const MarinePlan& plan);
+// The node texts and the reading of keys, shared with the pages.
+using pages::EnableText;
+using pages::KeyNumber;
+using pages::MarineChannelText;
+using pages::RoundHalfEven;
 // The marks of LMR/EXP record rec in the LMR and in the EXP list.
 bool LmrListFlag(const ChannelRec& rec, int model);
 bool ExpListFlag(const ChannelRec& rec, int model);
@@ -41,12 +43,6 @@ std::string GroupNodeText(std::string_view text, const UsableGroupRec& group);
 // Applies GroupNodeText to the four group nodes of texts (texts[i] is node i + 1); nothing for model 1.
 void UpdateGroupNodeTexts(std::vector<std::string>& texts, const std::array<int, 4>& groupNodeIndex,
                           const RadioSetupRec& setup, int model);
-
-// The number of a key: its text from the third character on read as a decimal number, leading blanks
-// ignored ("PU 32" 32, "L 7" 7, "LMRChannel" 0).
-double KeyNumber(std::string_view key);
-// A number rounded to the nearest whole number, halves to the even neighbour.
-long RoundHalfEven(double v);
 
 // The LMR/EXP channel number of a selected key: the key's number for keys beginning "E" or "L", -1 for
 // the marine channel keys and every other key.

@@ -9,6 +9,7 @@
 #include "model/State.h"
 #include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
+#include "pages/channels/TreeNodes.h"
 
 namespace pages {
 
@@ -17,28 +18,24 @@ namespace {
 enum class KeyKind { None, Marine, Lmr, Exp };
 
 KeyKind KindOfKey(std::string_view key) {
-    const std::string_view prefix = key.substr(0, 2);
-    if (prefix == "PU" || prefix == "PI" || prefix == "PC") return KeyKind::Marine;
-    if (!key.empty() && key[0] == 'L') return KeyKind::Lmr;
-    if (!key.empty() && key[0] == 'E') return KeyKind::Exp;
+    const TreeKey k(key);
+    if (k.IsMarine()) return KeyKind::Marine;
+    if (k.List() == KeyList::Lmr) return KeyKind::Lmr;
+    if (k.List() == KeyList::Exp) return KeyKind::Exp;
     return KeyKind::None;
 }
 
 std::vector<ChannelRec>* MarineTableOf(std::string_view key) {
-    const std::string_view prefix = key.substr(0, 2);
-    if (prefix == "PU") return &gChUsa;
-    if (prefix == "PI") return &gChInt;
-    if (prefix == "PC") return &gChCan;
-    return nullptr;
-}
-
-std::string EnableMark(bool flag) {
-    return flag ? "[Enable]" : "";
-}
-
-std::string MarineNodeText(const ChannelRec& rec) {
-    if (rec.Position < 0 || rec.Position >= kMarineSlots) return {};
-    return "CH" + gChannelPlan[rec.Position].Label + EnableMark(rec.Enable);
+    switch (TreeKey(key).List()) {
+        case KeyList::Usa:
+            return &gChUsa;
+        case KeyList::Intl:
+            return &gChInt;
+        case KeyList::Can:
+            return &gChCan;
+        default:
+            return nullptr;
+    }
 }
 
 // Whether the record is on as the data keep it: a marine channel by its flag, an LMR/EXP channel only while
@@ -162,13 +159,12 @@ void ChannelPage::SetChannelEnable(bool enabled, const std::array<bool, 3>& grou
     ChannelRec* rec = CurrentRecord();
     if (!rec) return;
     const bool on = chkCEnable.Ticked();
-    const int lmrRoot = host_.GroupNodeIndex()[3];
     switch (KindOfKey(key)) {
         case KeyKind::Marine:
             rec->Enable = on;
             ClearGroupFlags(*rec);
             DispP_CH(*rec);
-            if (std::string text = MarineNodeText(*rec); !text.empty()) host_.SetSelectedNodeText(text);
+            host_.MarkChannelNode(key, rec->Enable);
             break;
         case KeyKind::Lmr: {
             const int n = static_cast<int>(rec - &gChExp[0]);
@@ -177,12 +173,9 @@ void ChannelPage::SetChannelEnable(bool enabled, const std::array<bool, 3>& grou
             const bool shownHere = CapabilitiesOf(gModelType).oneRecordTwoLists ? rec->LmrExp : rec->Enable;
             SetGroupFlags(*rec, groupFlags);
             DispExpChannelChild(key, true);
-            host_.SetSelectedNodeText(GetStrExpLmr(true) + std::to_string(n) +
-                                      EnableMark(rec->Enable && shownHere));
-            if (gSetup.ExpGroup.Usable && lmrRoot > 0) {
-                host_.SetNodeText(lmrRoot + kExpChannels + 1 + n,
-                                  "EXP" + std::to_string(n) + EnableMark(rec->Enable && !shownHere));
-            }
+            host_.MarkChannelNode(key, rec->Enable && shownHere);
+            if (gSetup.ExpGroup.Usable)
+                host_.MarkChannelNode(TreeKey::Of(KeyList::Exp, n), rec->Enable && !shownHere);
             break;
         }
         case KeyKind::Exp: {
@@ -192,11 +185,9 @@ void ChannelPage::SetChannelEnable(bool enabled, const std::array<bool, 3>& grou
             SetGroupFlags(*rec, groupFlags);
             const bool shownHere = CapabilitiesOf(gModelType).oneRecordTwoLists ? !rec->LmrExp : rec->Enable;
             DispExpChannelChild(key, false);
-            host_.SetSelectedNodeText("EXP" + std::to_string(n) + EnableMark(rec->Enable && shownHere));
-            if (gSetup.UsableGroup[3].Usable && lmrRoot > 0) {
-                host_.SetNodeText(lmrRoot + n, GetStrExpLmr(true) + std::to_string(n) +
-                                                   EnableMark(rec->Enable && !shownHere));
-            }
+            host_.MarkChannelNode(key, rec->Enable && shownHere);
+            if (gSetup.UsableGroup[3].Usable)
+                host_.MarkChannelNode(TreeKey::Of(KeyList::Lmr, n), rec->Enable && !shownHere);
             break;
         }
         case KeyKind::None:

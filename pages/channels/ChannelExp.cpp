@@ -9,24 +9,12 @@
 #include "model/State.h"
 #include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
+#include "pages/channels/TreeNodes.h"
 #include "platform/Platform.h"
 
 namespace pages {
 
 namespace {
-
-// The record number of a key such as "L 7": leading blanks skipped, digits up to the first other
-// character; 0 when there are none.
-int KeyNumber(std::string_view text) {
-    size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos) return 0;
-    long n = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        n = n * 10 + (text[i] - '0');
-        if (n > 1000000) return 0;  // far outside any table
-    }
-    return static_cast<int>(n);
-}
 
 bool IsUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -71,7 +59,7 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
     ShowChannelGroupChecks(!isLmr);
     SizeControlspictC(true);
 
-    const int n = KeyNumber(std::string_view(key).substr(key.empty() ? 0 : 1));
+    const int n = TreeKey(key).Entry();
     if (n < 1 || n > kExpChannels) return;
     ChannelRec& rec = gChExp[n];
     {

@@ -9,6 +9,7 @@
 #include "model/Rules.h"
 #include "model/State.h"
 #include "pages/channels/TitleColumns.h"
+#include "pages/channels/TreeNodes.h"
 #include "pages/channels/WeatherPage.h"
 
 namespace pages {
@@ -115,10 +116,6 @@ std::string RightChars(std::string_view s, int n) {
     return std::string(s.substr(pos));
 }
 
-std::string EnableMark(bool flag) {
-    return flag ? "[Enable]" : "";
-}
-
 // A frequency of the record is brought onto the raster before it is shown, as the record's own value.
 std::string RecordFreq4(double& f) {
     if (f > 0 && std::isfinite(f)) f = RoundFreqStep(f);
@@ -141,23 +138,57 @@ void SetTitles(ListGrid& grid, std::initializer_list<std::pair<const char*, int>
     for (c = 0; c < grid.Cols(); ++c) grid.SetColAlignment(c, kAlignLeftCenter);
 }
 
-// Columns 0-7 of the LMR list and of the short list; the LMR list adds 8-13.
+// The columns of the marine lists (SetGridTitleMarine), named after their titles ("TX" the transmit
+// flag); model 1 ends after MEM.
+enum MarineCol : int {
+    kMarineCh,
+    kMarineRx,
+    kMarineTx,
+    kMarineTxFlag,
+    kMarineLow,
+    kMarineUp,
+    kMarineDup,
+    kMarineMem,
+    kMarineVs,
+    kMarineChName,
+};
+
+// The columns of the LMR list (SetGridTitleProg), named after their titles; the short list
+// (SetGridTitleProgBasic) has those up to MEM.
+enum ProgCol : int {
+    kProgCh,
+    kProgEnable,
+    kProgDisp,
+    kProgRx,
+    kProgTx,
+    kProgLow,
+    kProgUp,
+    kProgMem,
+    kProgVs,
+    kProgChName,
+    kProgWn,
+    kProgRxTone,
+    kProgComp,
+    kProgTxTone,
+};
+
+// The columns of the LMR list and of the short list; the short list ends after MEM.
 void FillProgRow(ListGrid& grid, int r, ChannelRec& rec, const ToneLists* tones) {
-    grid.SetTextMatrix(r, 0, std::to_string(r));
-    grid.SetTextMatrix(r, 1, EnableMark(rec.Enable));
-    grid.SetTextMatrix(r, 2, DisplayText(rec));
-    grid.SetTextMatrix(r, 3, RecordFreq4(rec.Rxfreq));
-    grid.SetTextMatrix(r, 4, RecordFreq4(rec.Txfreq));
-    grid.SetTextMatrix(r, 5, GetStrLow(rec.LowPower));
-    grid.SetTextMatrix(r, 6, GetStrUp(rec.PowUp));
-    grid.SetTextMatrix(r, 7, GetStrMem(rec.ScanMemory));
+    grid.SetTextMatrix(r, kProgCh, std::to_string(r));
+    grid.SetTextMatrix(r, kProgEnable, EnableText(rec.Enable));
+    grid.SetTextMatrix(r, kProgDisp, DisplayText(rec));
+    grid.SetTextMatrix(r, kProgRx, RecordFreq4(rec.Rxfreq));
+    grid.SetTextMatrix(r, kProgTx, RecordFreq4(rec.Txfreq));
+    grid.SetTextMatrix(r, kProgLow, GetStrLow(rec.LowPower));
+    grid.SetTextMatrix(r, kProgUp, GetStrUp(rec.PowUp));
+    grid.SetTextMatrix(r, kProgMem, GetStrMem(rec.ScanMemory));
     if (!tones) return;
-    grid.SetTextMatrix(r, 8, GetStrScramble(rec.Scramble));
-    grid.SetTextMatrix(r, 9, rec.ChTag);
-    grid.SetTextMatrix(r, 10, GetStrNarrow(rec.Narrow));
-    grid.SetTextMatrix(r, 11, GetStrTone(rec, true, tones->ctcss, tones->dcs));
-    grid.SetTextMatrix(r, 12, GetStrCmp(rec.RxComp));
-    grid.SetTextMatrix(r, 13, GetStrTone(rec, false, tones->ctcss, tones->dcs));
+    grid.SetTextMatrix(r, kProgVs, GetStrScramble(rec.Scramble));
+    grid.SetTextMatrix(r, kProgChName, rec.ChTag);
+    grid.SetTextMatrix(r, kProgWn, GetStrNarrow(rec.Narrow));
+    grid.SetTextMatrix(r, kProgRxTone, GetStrTone(rec, true, tones->ctcss, tones->dcs));
+    grid.SetTextMatrix(r, kProgComp, GetStrCmp(rec.RxComp));
+    grid.SetTextMatrix(r, kProgTxTone, GetStrTone(rec, false, tones->ctcss, tones->dcs));
 }
 
 void FillProgRows(ListGrid& grid, std::span<ChannelRec> chans, bool basic) {
@@ -173,54 +204,54 @@ void FillProgRows(ListGrid& grid, std::span<ChannelRec> chans, bool basic) {
 void FillExpCell(ListGrid& grid, int r, int col, int entry, ChannelRec& rec, const ToneLists& tones) {
     std::string text;
     switch (entry) {
-        case 0:
+        case kTitleCh:
             text = std::to_string(r);
             break;
-        case 1:
-        case 6:
+        case kTitleChd:
+        case kTitleDisp:
             text = DisplayText(rec);
             break;
-        case 2:
-            text = EnableMark(rec.Enable);
+        case kTitleEnable:
+            text = EnableText(rec.Enable);
             break;
-        case 3:
-        case 4:
-        case 5: {
-            const bool ticked = !rec.LmrExp && rec.Group[entry - 3];
+        case kTitleUsa:
+        case kTitleInt:
+        case kTitleCan: {
+            const bool ticked = !rec.LmrExp && rec.Group[entry - kTitleUsa];
             grid.SetPicture(r, col, ticked ? CellPicture::Checked : CellPicture::Unchecked);
             break;
         }
-        case 7:
+        case kTitleRx:
             text = RecordFreq4(rec.Rxfreq);
             break;
-        case 8:
+        case kTitleTx:
             text = RecordFreq4(rec.Txfreq);
             break;
-        case 9:
+        case kTitleLow:
             text = GetStrLow(rec.LowPower);
             break;
-        case 10:
+        case kTitleUp:
             text = GetStrUp(rec.PowUp);
             break;
-        case 11:
+        case kTitleMem:
             text = GetStrMem(rec.ScanMemory);
             break;
-        case 12:
+        case kTitleVs:
             text = GetStrScramble(rec.Scramble);
             break;
-        case 13:
+        case kTitleChName:
             text = rec.ChTag;
             break;
-        case 14:
+        case kTitleWn:
             text = GetStrNarrow(rec.Narrow);
             break;
-        case 15:
+        case kTitleRxt:
             text = GetStrTone(rec, true, tones.ctcss, tones.dcs);
             break;
-        case 16:
+        case kTitleCmp:
             text = GetStrCmp(rec.RxComp);
             break;
-        case 17:
+        case kTitleTxt:
             text = GetStrTone(rec, false, tones.ctcss, tones.dcs);
             break;
         default:
@@ -320,17 +351,17 @@ void FillMarineChGrid(ListGrid& grid, std::span<const ChannelRec> chans, const M
         // A slot outside the plan (a damaged file) shows no label and no frequencies.
         const bool inPlan = rec.Position >= 0 && rec.Position < static_cast<int>(plan.size());
         const ChannelPlanRec& p = inPlan ? plan[rec.Position] : kNoSlot;
-        grid.SetTextMatrix(i, 0, p.Label);
-        grid.SetTextMatrix(i, 1, FormatFreq3(rec.Duplex ? p.RxFreqDup : p.RxFreq));
-        grid.SetTextMatrix(i, 2, FormatFreq3If(p.TxFreq, rec.RxOnly));
-        grid.SetTextMatrix(i, 3, GetStrTx(rec.TxEnable));
-        grid.SetTextMatrix(i, 4, GetStrLow(rec.LowPower));
-        grid.SetTextMatrix(i, 5, GetStrUp(rec.PowUp));
-        grid.SetTextMatrix(i, 6, GetStrDup(rec.Duplex));
-        grid.SetTextMatrix(i, 7, GetStrMem(rec.ScanMemory));
-        if (grid.Cols() >= 9) {
-            grid.SetTextMatrix(i, 8, GetStrScramble(rec.Scramble));
-            grid.SetTextMatrix(i, 9, rec.ChTag);
+        grid.SetTextMatrix(i, kMarineCh, p.Label);
+        grid.SetTextMatrix(i, kMarineRx, FormatFreq3(rec.Duplex ? p.RxFreqDup : p.RxFreq));
+        grid.SetTextMatrix(i, kMarineTx, FormatFreq3If(p.TxFreq, rec.RxOnly));
+        grid.SetTextMatrix(i, kMarineTxFlag, GetStrTx(rec.TxEnable));
+        grid.SetTextMatrix(i, kMarineLow, GetStrLow(rec.LowPower));
+        grid.SetTextMatrix(i, kMarineUp, GetStrUp(rec.PowUp));
+        grid.SetTextMatrix(i, kMarineDup, GetStrDup(rec.Duplex));
+        grid.SetTextMatrix(i, kMarineMem, GetStrMem(rec.ScanMemory));
+        if (grid.Cols() > kMarineVs) {
+            grid.SetTextMatrix(i, kMarineVs, GetStrScramble(rec.Scramble));
+            grid.SetTextMatrix(i, kMarineChName, rec.ChTag);
         }
     }
     ClearGridPicture(grid);
@@ -388,18 +419,23 @@ void ChannelListPage::InitChannelGrid() {
 }
 
 void ChannelListPage::ShowChannelList(const std::string& key) {
-    std::string k = key;
-    for (char& c : k) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    if (k == "PU") {
-        ShowUsaChannelList(false);
-    } else if (k == "PI") {
-        ShowIntlChannelList();
-    } else if (k == "PC") {
-        ShowCanadaChannelList();
-    } else if (k == "PW") {
-        weather_.ShowWxPanel();
+    const TreeKey k = TreeKey::AnyCase(key);
+    if (!k.IsListNode()) return;
+    switch (k.List()) {
+        case KeyList::Usa:
+            ShowUsaChannelList(false);
+            break;
+        case KeyList::Intl:
+            ShowIntlChannelList();
+            break;
+        case KeyList::Can:
+            ShowCanadaChannelList();
+            break;
+        case KeyList::Weather:
+            weather_.ShowWxPanel();
+            break;
+        default:
+            break;
     }
 }
 
@@ -438,7 +474,7 @@ void ChannelListPage::ShowExpChannelList(bool isLmr) {
     // A model whose records belong to one of the two lists: the LMR list marks only its own records.
     if (CapabilitiesOf(gModelType).oneRecordTwoLists && isLmr) {
         for (int r = 1; r <= kExpChannels; ++r) {
-            grid_.SetTextMatrix(r, 1, EnableMark(gChExp[r].Enable && gChExp[r].LmrExp));
+            grid_.SetTextMatrix(r, kProgEnable, EnableText(gChExp[r].Enable && gChExp[r].LmrExp));
         }
     }
     FinishList(false);

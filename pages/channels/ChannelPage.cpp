@@ -8,25 +8,11 @@
 #include "model/ModelCapabilities.h"
 #include "model/State.h"
 #include "pages/channels/BusyScope.h"
+#include "pages/channels/TreeNodes.h"
 
 namespace pages {
 
 namespace {
-
-// The record number of a node key such as "PU 16" or "L 7": from the third character on, blanks
-// skipped, then the digits; -1 when there are none (a group key such as "PU" names no channel).
-int KeyRecordNumber(std::string_view key) {
-    if (key.size() <= 2) return -1;
-    std::string_view s = key.substr(2);
-    size_t i = s.find_first_not_of(' ');
-    if (i == std::string_view::npos || s[i] < '0' || s[i] > '9') return -1;
-    long n = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        n = n * 10 + (s[i] - '0');
-        if (n > 1000000) return -1;  // far outside any table
-    }
-    return static_cast<int>(n);
-}
 
 ChannelRec* MarineRecord(std::vector<ChannelRec>& table, int n) {
     if (n < 0 || n >= kMarineSlots || n >= static_cast<int>(table.size())) return nullptr;
@@ -160,18 +146,24 @@ void ChannelPage::SizeControlspictC(bool editable) {
 }
 
 ChannelRec* ChannelPage::CurrentRecord() const {
-    const std::string key = host_.SelectedKey();
-    const std::string_view prefix = std::string_view(key).substr(0, 2);
-    if (prefix == "PU") return MarineRecord(gChUsa, KeyRecordNumber(key));
-    if (prefix == "PI") return MarineRecord(gChInt, KeyRecordNumber(key));
-    if (prefix == "PC") return MarineRecord(gChCan, KeyRecordNumber(key));
-    return CurrentExpRecord();
+    // A list's own key ("PU") names no channel.
+    const TreeKey key(host_.SelectedKey());
+    switch (key.List()) {
+        case KeyList::Usa:
+            return MarineRecord(gChUsa, key.Entry());
+        case KeyList::Intl:
+            return MarineRecord(gChInt, key.Entry());
+        case KeyList::Can:
+            return MarineRecord(gChCan, key.Entry());
+        default:
+            return CurrentExpRecord();
+    }
 }
 
 ChannelRec* ChannelPage::CurrentExpRecord() const {
-    const std::string key = host_.SelectedKey();
-    if (key.empty() || (key[0] != 'E' && key[0] != 'L')) return nullptr;
-    const int n = KeyRecordNumber(key);
+    const TreeKey key(host_.SelectedKey());
+    if (key.List() != KeyList::Lmr && key.List() != KeyList::Exp) return nullptr;
+    const int n = key.Entry();
     if (n < 1 || n > kExpChannels) return nullptr;
     return &gChExp[n];
 }

@@ -11,6 +11,7 @@
 #include "model/State.h"
 #include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
+#include "pages/channels/TreeNodes.h"
 #include "platform/Platform.h"
 
 namespace pages {
@@ -27,7 +28,8 @@ bool IsDigit(int key) {
 
 // Keys of the LMR/EXP lists: "L n" and "E n".
 bool IsExpKey(const std::string& key) {
-    return !key.empty() && (key[0] == 'E' || key[0] == 'L');
+    const KeyList list = TreeKey(key).List();
+    return list == KeyList::Lmr || list == KeyList::Exp;
 }
 
 // The characters of a text, each as its own (UTF-8) string.

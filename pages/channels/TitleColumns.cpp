@@ -54,8 +54,8 @@ void InitTitleColPrint() {
         e.GridVisible = false;
     }
     // The display text is printed under "CHD"; the enable mark is not printed.
-    gTitleColPrint[6].PrintVisible = false;
-    gTitleColPrint[2].PrintVisible = false;
+    gTitleColPrint[kTitleDisp].PrintVisible = false;
+    gTitleColPrint[kTitleEnable].PrintVisible = false;
 }
 
 void InitTitleColGrid() {
@@ -68,14 +68,14 @@ void InitTitleColGrid() {
         e.UnderlineLen = 0;
     }
     // The grid shows the display text under "DISP" and no enable column.
-    gTitleColGrid[1].GridVisible = false;
-    gTitleColGrid[2].GridVisible = false;
-    gTitleColGrid[4].Title = "INTL";
-    gTitleColGrid[7].Title = "RX[MHz]";
-    gTitleColGrid[8].Title = "TX[MHz]";
-    gTitleColGrid[15].Title = "RxTone";
-    gTitleColGrid[16].Title = "Comp";
-    gTitleColGrid[17].Title = "TxTone";
+    gTitleColGrid[kTitleChd].GridVisible = false;
+    gTitleColGrid[kTitleEnable].GridVisible = false;
+    gTitleColGrid[kTitleInt].Title = "INTL";
+    gTitleColGrid[kTitleRx].Title = "RX[MHz]";
+    gTitleColGrid[kTitleTx].Title = "TX[MHz]";
+    gTitleColGrid[kTitleRxt].Title = "RxTone";
+    gTitleColGrid[kTitleCmp].Title = "Comp";
+    gTitleColGrid[kTitleTxt].Title = "TxTone";
     for (int i = 0; i < kTitleColCount; ++i) gTitleColGrid[i].Width = kGridWidths[i];
 }
 

@@ -18,7 +18,29 @@ struct TitleColRec {
     int16_t UnderlineLen = 0;   // print table only
 };
 
-constexpr int kTitleColCount = 18;
+// The entries of both tables, named after their (print) titles.
+enum TitleCol : int {
+    kTitleCh,
+    kTitleChd,
+    kTitleEnable,
+    kTitleUsa,
+    kTitleInt,
+    kTitleCan,
+    kTitleDisp,
+    kTitleRx,
+    kTitleTx,
+    kTitleLow,
+    kTitleUp,
+    kTitleMem,
+    kTitleVs,
+    kTitleChName,
+    kTitleWn,
+    kTitleRxt,
+    kTitleCmp,
+    kTitleTxt,
+};
+
+constexpr int kTitleColCount = kTitleTxt + 1;
 
 extern std::array<TitleColRec, kTitleColCount> gTitleColPrint;
 extern std::array<TitleColRec, kTitleColCount> gTitleColGrid;

@@ -1,10 +1,9 @@
 // The directory list grid, the entry page with Add and Delete, and the name and MMSI boxes.
 #include "pages/setup/IdDirectoryPages.h"
 
-#include <cctype>
-
 #include "model/Format.h"
 #include "model/State.h"
+#include "pages/channels/TreeNodes.h"
 #include "pages/setup/FieldChecks.h"
 #include "pages/setup/SetupShared.h"
 #include "platform/Platform.h"
@@ -15,25 +14,6 @@ namespace {
 
 constexpr int kIndividualLength = 9;
 constexpr int kGroupLength = 8;
-
-// The entry number of a key: the number after its first two characters, blanks skipped; 0 for none.
-int EntryNumber(const std::string& key) {
-    int n = 0;
-    for (size_t i = 2; i < key.size(); ++i) {
-        const char c = key[i];
-        if (c == ' ') continue;
-        if (c < '0' || c > '9') break;
-        n = n * 10 + (c - '0');
-        if (n > 1000) break;  // beyond every directory
-    }
-    return n;
-}
-
-std::string KeyPrefix(const std::string& key) {
-    std::string p = key.substr(0, 2);
-    for (char& c : p) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return p;
-}
 
 std::span<IdEntryRec> Directory(bool isGroup) {
     return isGroup ? gData.GroupIds() : gData.MemoryIds();
@@ -91,10 +71,10 @@ void IdDirectoryPages::InitIdGrid() {
 }
 
 void IdDirectoryPages::ShowIdList(const std::string& key) {
-    std::string k = key;
-    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (k == "SM") ShowMemoryIdList(false);
-    if (k == "SG") ShowGroupIdList(false);
+    const TreeKey k = TreeKey::AnyCase(key);
+    if (!k.IsListNode()) return;
+    if (k.List() == KeyList::MemoryIds) ShowMemoryIdList(false);
+    if (k.List() == KeyList::GroupIds) ShowGroupIdList(false);
 }
 
 void IdDirectoryPages::ShowMemoryIdList(bool noShow) {
@@ -173,7 +153,7 @@ void IdDirectoryPages::SetDirectoryPanelMode(bool isGroup) {
 
 void IdDirectoryPages::ShowIdEntry(const std::string& key, bool isGroup) {
     const std::span<IdEntryRec> dir = Directory(isGroup);
-    const int n = EntryNumber(key);
+    const int n = TreeKey(key).Entry();
     if (n < 1 || n > static_cast<int>(dir.size())) return;
     SetupBusyScope busy;
     shownKey_ = key;
@@ -212,12 +192,11 @@ void IdDirectoryPages::ShowIdEntry(const std::string& key, bool isGroup) {
 
 IdDirectoryPages::Selection IdDirectoryPages::Selected() const {
     Selection sel;
-    const std::string& key = shownKey_;
-    const std::string prefix = KeyPrefix(key);
-    if (prefix != "SM" && prefix != "SG") return sel;
-    sel.isGroup = prefix == "SG";
+    const TreeKey key = TreeKey::AnyCase(shownKey_);
+    if (key.List() != KeyList::MemoryIds && key.List() != KeyList::GroupIds) return sel;
+    sel.isGroup = key.List() == KeyList::GroupIds;
     sel.dir = Directory(sel.isGroup);
-    sel.n = EntryNumber(key);
+    sel.n = key.Entry();
     if (sel.n >= 1 && sel.n <= static_cast<int>(sel.dir.size())) sel.entry = &sel.dir[sel.n - 1];
     return sel;
 }

@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "model/State.h"
 #include "pages/PageHost.h"
+#include "pages/channels/TreeNodes.h"
 
 namespace pages {
 
 class FakePageHost : public PageHost {
   public:
     std::string selectedKey;
-    std::map<int, std::string> nodeTexts;  // by node index
-    std::string selectedNodeText;
-    std::array<int, 4> groupNodeIndex{};
+    // The channel node texts written, by key, as the tree's rule gives them for the data and the mark.
+    std::map<std::string, std::string> channelNodeTexts;
     int rebuildTreeCount = 0;
     int updateGroupNodeTextCount = 0;
     bool treeHasFocus = false;
@@ -40,9 +41,16 @@ class FakePageHost : public PageHost {
     std::function<void()> onDisableAll;
 
     std::string SelectedKey() const override { return selectedKey; }
-    void SetNodeText(int nodeIndex, const std::string& text) override { nodeTexts[nodeIndex] = text; }
-    void SetSelectedNodeText(const std::string& text) override { selectedNodeText = text; }
-    std::array<int, 4> GroupNodeIndex() const override { return groupNodeIndex; }
+    void MarkChannelNode(const std::string& key, bool marked) override {
+        if (auto text = ChannelNodeText(TreeKey(key), marked, gData, gModelType, gChannelPlan)) {
+            channelNodeTexts[key] = *text;
+        }
+    }
+    // The text written to the node of key; "" when none was.
+    std::string NodeText(const std::string& key) const {
+        auto it = channelNodeTexts.find(key);
+        return it == channelNodeTexts.end() ? std::string() : it->second;
+    }
     void RebuildTree() override { ++rebuildTreeCount; }
     void UpdateGroupNodeText() override { ++updateGroupNodeTextCount; }
     bool TreeHasFocus() const override { return treeHasFocus; }

@@ -21,7 +21,6 @@ class EnableRule : public MarinePageFixture {
             rec.Rxfreq = rec.Txfreq = 150.5;
             rec.CHDisplayL = rec.CHDisplayR = "12";
         }
-        UpdateNodeIndexes();
     }
 
     void OnInLmr(int n) {
@@ -44,8 +43,10 @@ class EnableRule : public MarinePageFixture {
         host.treeHasFocus = false;
     }
 
-    int LmrNode(int n) const { return host.groupNodeIndex[3] + n; }
-    int ExpNode(int n) const { return host.groupNodeIndex[3] + 41 + n; }
+    // The text written to the node of the selected key, and the keys of record n's nodes in the lists.
+    std::string SelectedNodeText() const { return host.NodeText(host.selectedKey); }
+    static std::string LmrNode(int n) { return "L " + std::to_string(n); }
+    static std::string ExpNode(int n) { return "E " + std::to_string(n); }
 };
 
 TEST_F(EnableRule, LastMarineChannelCannotBeSwitchedOff) {
@@ -61,7 +62,7 @@ TEST_F(EnableRule, LastMarineChannelCannotBeSwitchedOff) {
     EXPECT_TRUE(p.txtCRF.Enabled());
     EXPECT_TRUE(host.focus.Has(p.chkCEnable));
     EXPECT_TRUE(host.dataChanged);
-    EXPECT_EQ(host.selectedNodeText, "");
+    EXPECT_EQ(SelectedNodeText(), "");
     EXPECT_FALSE(gBusy);
 
     // With a second channel on, the clear is stored and the page greyed.
@@ -71,12 +72,12 @@ TEST_F(EnableRule, LastMarineChannelCannotBeSwitchedOff) {
     EXPECT_FALSE(gChUsa[kSlot16].Enable);
     EXPECT_FALSE(p.txtCRF.Enabled());
     EXPECT_FALSE(p.chkCTXOnly.Enabled());
-    EXPECT_EQ(host.selectedNodeText, "CH16");
+    EXPECT_EQ(SelectedNodeText(), "CH16");
 
     Click(p.chkCEnable);
     EXPECT_TRUE(gChUsa[kSlot16].Enable);
     EXPECT_TRUE(p.txtCRF.Enabled());
-    EXPECT_EQ(host.selectedNodeText, "CH16[Enable]");
+    EXPECT_EQ(SelectedNodeText(), "CH16[Enable]");
 }
 
 TEST_F(EnableRule, OnlyTheSameTableKeepsAMarineChannelOn) {
@@ -104,7 +105,7 @@ TEST_F(EnableRule, SwitchingAMarineChannelOnStoresAndMarksIt) {
     EXPECT_EQ(rec.TXPower, 3);
     EXPECT_TRUE(p.txtCRF.Enabled());
     EXPECT_TRUE(p.chkCTXOnly.Enabled());
-    EXPECT_EQ(host.selectedNodeText, "CH01A[Enable]");
+    EXPECT_EQ(SelectedNodeText(), "CH01A[Enable]");
     EXPECT_TRUE(host.focus.Has(p.chkCEnable));
     EXPECT_TRUE(host.dataChanged);
 }
@@ -150,8 +151,8 @@ TEST_F(EnableRule, ModelFiveListsKeepEachOtherOnOnlyWhenUsable) {
     ShowExp(5, true);
     Click(p.chkCEnable);
     EXPECT_FALSE(gChExp[5].Enable);
-    EXPECT_EQ(host.selectedNodeText, "LMR5");
-    EXPECT_EQ(host.nodeTexts[ExpNode(5)], "EXP5");
+    EXPECT_EQ(SelectedNodeText(), "LMR5");
+    EXPECT_EQ(host.NodeText(ExpNode(5)), "EXP5");
 
     ShowExp(3, false);
     EXPECT_EQ(p.chkCGroup[1].Value(), 1);
@@ -176,7 +177,7 @@ TEST_F(EnableRule, RecordOfAListThatIsNotUsableKeepsNothingOn) {
     OnInLmr(9);
     Click(p.chkCEnable);
     EXPECT_FALSE(gChExp[8].Enable);
-    EXPECT_TRUE(host.nodeTexts.empty()) << "no EXP list: no other node to rewrite";
+    EXPECT_EQ(host.channelNodeTexts.count(ExpNode(8)), 0u) << "no EXP list: no other node to rewrite";
 }
 
 TEST_F(EnableRule, RecordOwnedByTheOtherListKeepsItselfOn) {
@@ -190,8 +191,8 @@ TEST_F(EnableRule, RecordOwnedByTheOtherListKeepsItselfOn) {
     EXPECT_TRUE(gChExp[4].Enable);
     EXPECT_TRUE(gChExp[4].LmrExp);
     EXPECT_EQ(gChExp[4].Group, (std::array<bool, 3>{}));
-    EXPECT_EQ(host.selectedNodeText, "LMR4[Enable]");
-    EXPECT_EQ(host.nodeTexts[ExpNode(4)], "EXP4");
+    EXPECT_EQ(SelectedNodeText(), "LMR4[Enable]");
+    EXPECT_EQ(host.NodeText(ExpNode(4)), "EXP4");
 }
 
 TEST_F(EnableRule, TickingAGroupMovesAnLmrRecordIntoTheExpList) {
@@ -206,8 +207,8 @@ TEST_F(EnableRule, TickingAGroupMovesAnLmrRecordIntoTheExpList) {
     EXPECT_FALSE(rec.LmrExp);
     EXPECT_TRUE(rec.Enable);
     EXPECT_EQ(rec.Group, (std::array<bool, 3>{true, false, false}));
-    EXPECT_EQ(host.selectedNodeText, "EXP7[Enable]");
-    EXPECT_EQ(host.nodeTexts[LmrNode(7)], "LMR7");
+    EXPECT_EQ(SelectedNodeText(), "EXP7[Enable]");
+    EXPECT_EQ(host.NodeText(LmrNode(7)), "LMR7");
     EXPECT_TRUE(host.focus.Has(p.chkCGroup[0]));
 
     // A second group, then clearing both: the record leaves every group and is off.
@@ -217,7 +218,7 @@ TEST_F(EnableRule, TickingAGroupMovesAnLmrRecordIntoTheExpList) {
     Click(p.chkCGroup[2]);
     EXPECT_FALSE(rec.Enable);
     EXPECT_EQ(rec.Group, (std::array<bool, 3>{}));
-    EXPECT_EQ(host.selectedNodeText, "EXP7");
+    EXPECT_EQ(SelectedNodeText(), "EXP7");
     EXPECT_FALSE(p.txtCRF.Enabled());
 }
 
@@ -230,13 +231,13 @@ TEST_F(EnableRule, OtherModelsMarkOnlyTheEditedList) {
         ShowExp(2, true);
         Click(p.chkCEnable);
         EXPECT_TRUE(gChExp[2].Enable);
-        EXPECT_EQ(host.selectedNodeText, word + "2[Enable]");
-        EXPECT_EQ(host.nodeTexts[ExpNode(2)], "EXP2");
+        EXPECT_EQ(SelectedNodeText(), word + "2[Enable]");
+        EXPECT_EQ(host.NodeText(ExpNode(2)), "EXP2");
 
         ShowExp(2, false);
         Click(p.chkCGroup[1]);
-        EXPECT_EQ(host.selectedNodeText, "EXP2[Enable]");
-        EXPECT_EQ(host.nodeTexts[LmrNode(2)], word + "2");
+        EXPECT_EQ(SelectedNodeText(), "EXP2[Enable]");
+        EXPECT_EQ(host.NodeText(LmrNode(2)), word + "2");
     }
 }
 
@@ -309,13 +310,13 @@ TEST_F(EnableRule, RefusedClearSwitchesOnARecordThatIsOff) {
         const std::array<bool, 3> wantGroups = c.lmrPage ? std::array<bool, 3>{} : c.groups;
         ASSERT_EQ(box.Value(), 1);
         host.dataChanged = false;
-        host.selectedNodeText.clear();
+        host.channelNodeTexts.clear();
         Click(box);
         EXPECT_EQ(box.Value(), 1);
         EXPECT_TRUE(rec.Enable);
         EXPECT_EQ(rec.LmrExp, c.lmrPage);
         EXPECT_EQ(rec.Group, wantGroups);
-        EXPECT_EQ(host.selectedNodeText, c.wantNode);
+        EXPECT_EQ(SelectedNodeText(), c.wantNode);
         EXPECT_TRUE(p.txtCRF.Enabled());
         EXPECT_TRUE(host.focus.Has(box));
         EXPECT_TRUE(host.dataChanged);
@@ -336,39 +337,38 @@ TEST_F(EnableRule, RefusedClearSwitchesOnAMarineChannelOfATableWithNoneOn) {
     ASSERT_EQ(p.chkCEnable.Value(), 1);
     ASSERT_TRUE(p.txtCTag.Enabled());
     ASSERT_FALSE(gChUsa[kSlot16].Enable);
-    ASSERT_EQ(host.selectedNodeText, "");
+    ASSERT_EQ(SelectedNodeText(), "");
     gChUsa[kSlot16].Group = {true, false, false};
     Click(p.chkCEnable);
     EXPECT_EQ(p.chkCEnable.Value(), 1);
     EXPECT_TRUE(gChUsa[kSlot16].Enable);
     EXPECT_EQ(gChUsa[kSlot16].Group, (std::array<bool, 3>{}));
-    EXPECT_EQ(host.selectedNodeText, "CH16[Enable]");
+    EXPECT_EQ(SelectedNodeText(), "CH16[Enable]");
     EXPECT_TRUE(host.focus.Has(p.chkCEnable));
     EXPECT_TRUE(host.dataChanged);
 
     // From the tree nothing is stored: the page only follows the box.
     EnableOnly(gChUsa, {});
     ShowMarine("PU", 2);
-    host.selectedNodeText.clear();
+    host.channelNodeTexts.clear();
     host.treeHasFocus = true;
     p.chkCEnable.SetValue(0);
     host.treeHasFocus = false;
     EXPECT_EQ(p.chkCEnable.Value(), 1);
     EXPECT_FALSE(gChUsa[2].Enable);
     EXPECT_TRUE(p.txtCTag.Enabled());
-    EXPECT_EQ(host.selectedNodeText, "");
+    EXPECT_EQ(SelectedNodeText(), "");
 }
 
-TEST_F(EnableRule, LmrNodeIndexesFollowTheUsableMarineGroups) {
+TEST_F(EnableRule, TheOtherListsNodeIsTheSameRecordsWhateverMarineGroupsAreUsable) {
     StartLists(5, true, true);
     for (int g = 0; g < 3; ++g) gSetup.UsableGroup[g].Usable = g != 1;
-    UpdateNodeIndexes();
     ChannelPage& p = *page;
     OnInLmr(1);
     ShowExp(40, true);
     Click(p.chkCEnable);
-    EXPECT_EQ(host.nodeTexts.size(), 1u);
-    EXPECT_EQ(host.nodeTexts.count(4 + 2 * 241 + 1 + 1 + 41 + 40), 1u);
+    EXPECT_EQ(host.channelNodeTexts,
+              (std::map<std::string, std::string>{{"L 40", "LMR40[Enable]"}, {"E 40", "EXP40"}}));
 }
 
 }  // namespace

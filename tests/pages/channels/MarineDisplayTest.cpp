@@ -101,8 +101,7 @@ TEST_P(MarinePageEveryModel, ShowsTheRecordAndPutsThePageInFront) {
     EXPECT_EQ(rec.TXPower, 1);
     EXPECT_EQ(rec.Group, (std::array<bool, 3>{true, false, true}));
     EXPECT_EQ(rec.ChTag, "HARBOUR");
-    EXPECT_TRUE(host.nodeTexts.empty());
-    EXPECT_EQ(host.selectedNodeText, "");
+    EXPECT_TRUE(host.channelNodeTexts.empty());
 }
 
 TEST_F(MarinePageFixture, TransmitFlagsAreStoredFromTheBoxes) {
@@ -217,8 +216,7 @@ TEST_P(MarinePageEveryModel, AllOffTableShowsChEnableTickedWithoutStoringIt) {
     EXPECT_TRUE(p.txtCRF.Enabled());
     EXPECT_TRUE(p.chkCScan.Enabled());
     EXPECT_FALSE(gChCan[2].Enable);
-    EXPECT_TRUE(host.nodeTexts.empty());
-    EXPECT_EQ(host.selectedNodeText, "");
+    EXPECT_TRUE(host.channelNodeTexts.empty());
     EXPECT_TRUE(host.focus.Has(p.chkCEnable));
     EXPECT_FALSE(gBusy);
 }

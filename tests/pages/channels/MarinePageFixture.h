@@ -23,21 +23,6 @@ class MarinePageFixture : public ChannelPageFixture {
         page.reset();
         host = FakePageHost{};
         BuildPage(model);
-        UpdateNodeIndexes();
-    }
-
-    // The group node indexes as the tree numbers its nodes: General, its two children, Program, each
-    // usable marine group with its 240 channels, Weather, then the LMR root with its 40 channels.
-    void UpdateNodeIndexes() {
-        host.groupNodeIndex = {};
-        int count = 4;
-        for (int g = 0; g < 3; ++g) {
-            if (!gSetup.UsableGroup[g].Usable) continue;
-            host.groupNodeIndex[g] = count + 1;
-            count += 1 + kMarineSlots;
-        }
-        count += 1;
-        if (gSetup.UsableGroup[3].Usable) host.groupNodeIndex[3] = count + 1;
     }
 
     // Only the given slots of table enabled.
