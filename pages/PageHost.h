@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pages/fields/Focus.h"
+#include "pages/fields/ValidatedTextBox.h"
 
 namespace pages {
 
@@ -58,5 +59,15 @@ class PageHost {
     virtual void RefreshMemoryIdNodes() = 0;
     virtual void RefreshGroupIdNodes() = 0;
 };
+
+// The status hint and the form's flags as the validated text boxes of the pages use them.
+inline FieldFlags PageFieldFlags(PageHost& host) {
+    return {
+        .showHint = [&host](const std::string& hint) { host.SetStatusText(1, hint); },
+        .edited = [&host] { return host.FieldEdited(); },
+        .setEdited = [&host](bool on) { host.FieldEdited() = on; },
+        .markDataChanged = [&host] { host.DataChanged() = true; },
+    };
+}
 
 }  // namespace pages

@@ -110,14 +110,6 @@ class ChannelPage {
     void txtCN_KeyPress(int index, int& key);
     void txtCN_Change(int index);
     void txtCN_GotFocus(int index);
-    void txtCRF_Change();
-    void txtCRF_GotFocus();
-    void txtCRF_LostFocus();
-    void txtCRF_Validate(bool& cancel);
-    void txtCTF_Change();
-    void txtCTF_GotFocus();
-    void txtCTF_LostFocus();
-    void txtCTF_Validate(bool& cancel);
     void txtCTag_KeyPress(int& key);
     void txtCTag_Change();
     void txtCTag_GotFocus();
@@ -156,8 +148,8 @@ class ChannelPage {
     // A refused clear: box (and CH Enable) ticked again. For a record that is on, the page is shown again
     // from the unchanged record and true returned; false when the handler must go on as for a ticked box.
     bool RefuseClear(CheckBox& box);
-    void FrequencyLostFocus(TextBox& box, bool isTx);
-    void FrequencyValidate(TextBox& box, bool isTx, bool& cancel);
+    // The RX or TX frequency box: a validated box storing into the LMR/EXP record's frequency.
+    void BindFrequencyBox(TextBox& box, bool isTx);
     void NarrowbandFollowUp();
 
     PageHost& host_;

@@ -139,14 +139,8 @@ void ChannelPage::WireHandlers() {
     for (TextBox* box : {&txtCRF, &txtCTF}) {
         box->onKeyPress = [](int& key) { key = FilterFreqKey(key); };
     }
-    txtCRF.onChange = [this] { txtCRF_Change(); };
-    txtCRF.onGotFocus = [this] { txtCRF_GotFocus(); };
-    txtCRF.onLostFocus = [this] { txtCRF_LostFocus(); };
-    txtCRF.onValidate = [this](bool& cancel) { txtCRF_Validate(cancel); };
-    txtCTF.onChange = [this] { txtCTF_Change(); };
-    txtCTF.onGotFocus = [this] { txtCTF_GotFocus(); };
-    txtCTF.onLostFocus = [this] { txtCTF_LostFocus(); };
-    txtCTF.onValidate = [this](bool& cancel) { txtCTF_Validate(cancel); };
+    BindFrequencyBox(txtCRF, false);
+    BindFrequencyBox(txtCTF, true);
     txtCTag.onKeyPress = [this](int& key) { txtCTag_KeyPress(key); };
     txtCTag.onChange = [this] { txtCTag_Change(); };
     txtCTag.onGotFocus = [this] { txtCTag_GotFocus(); };

@@ -1,8 +1,10 @@
 // The display number, frequency and name boxes: key filters, the frequency check and the storing handlers.
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "model/Format.h"
@@ -12,6 +14,7 @@
 #include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
 #include "pages/channels/TreeNodes.h"
+#include "pages/fields/ValidatedTextBox.h"
 #include "platform/Platform.h"
 
 namespace pages {
@@ -135,46 +138,19 @@ void ChannelPage::txtCN_GotFocus(int index) {
     host_.SetStatusText(1, "Indispensable 2 figures.");
 }
 
-void ChannelPage::txtCRF_Change() {
-    if (gBusy || !PageEnabled() || txtCRF.Locked()) return;
-    host_.FieldEdited() = true;
-    host_.DataChanged() = true;
-}
-
-void ChannelPage::txtCRF_GotFocus() {
-    if (txtCRF.Locked()) return;
-    txtCRF.SelectAll();
-    host_.FieldEdited() = false;
-    host_.SetStatusText(1, "Rx frequency");
-}
-
-void ChannelPage::txtCRF_LostFocus() {
-    FrequencyLostFocus(txtCRF, false);
-}
-
-void ChannelPage::txtCRF_Validate(bool& cancel) {
-    FrequencyValidate(txtCRF, false, cancel);
-}
-
-void ChannelPage::txtCTF_Change() {
-    if (gBusy || !PageEnabled() || txtCTF.Locked()) return;
-    host_.FieldEdited() = true;
-    host_.DataChanged() = true;
-}
-
-void ChannelPage::txtCTF_GotFocus() {
-    if (txtCTF.Locked()) return;
-    txtCTF.SelectAll();
-    host_.FieldEdited() = false;
-    host_.SetStatusText(1, "Tx frequency");
-}
-
-void ChannelPage::txtCTF_LostFocus() {
-    FrequencyLostFocus(txtCTF, true);
-}
-
-void ChannelPage::txtCTF_Validate(bool& cancel) {
-    FrequencyValidate(txtCTF, true, cancel);
+void ChannelPage::BindFrequencyBox(TextBox& box, bool isTx) {
+    ValidatedField field;
+    field.hint = isTx ? "Tx frequency" : "Rx frequency";
+    field.title = [title = field.hint] { return title; };
+    // Only the user's edits on the shown page count, and only an LMR/EXP channel has frequencies to check.
+    field.changeCounts = [this] { return !gBusy && PageEnabled(); };
+    field.checkable = [this] { return !gBusy && PageEnabled() && CurrentExpRecord(); };
+    field.check = [this, &box, isTx](bool silent) {
+        ChannelRec* rec = CurrentExpRecord();
+        return std::optional(CheckFreqText(silent, box, isTx ? rec->Txfreq : rec->Rxfreq));
+    };
+    if (isTx) field.afterCheck = [this] { NarrowbandFollowUp(); };
+    BindValidatedTextBox(box, PageFieldFlags(host_), std::move(field));
 }
 
 void ChannelPage::txtCTag_KeyPress(int& key) {
@@ -211,29 +187,6 @@ bool ChannelPage::CheckFreqText(bool silent, TextBox& box, double& freq) {
     }
     if (!silent) box.SetText(FormatFreq4(freq));
     return false;
-}
-
-void ChannelPage::FrequencyLostFocus(TextBox& box, bool isTx) {
-    if (gBusy || !PageEnabled() || box.Locked() || !host_.FieldEdited()) return;
-    ChannelRec* rec = CurrentExpRecord();
-    if (!rec) return;
-    CheckFreqText(false, box, isTx ? rec->Txfreq : rec->Rxfreq);
-    host_.FieldEdited() = false;
-    if (isTx) NarrowbandFollowUp();
-}
-
-void ChannelPage::FrequencyValidate(TextBox& box, bool isTx, bool& cancel) {
-    if (gBusy || !PageEnabled() || box.Locked() || !host_.FieldEdited()) return;
-    ChannelRec* rec = CurrentExpRecord();
-    if (!rec) return;
-    if (CheckFreqText(true, box, isTx ? rec->Txfreq : rec->Rxfreq)) {
-        host_.FieldEdited() = false;
-        if (isTx) NarrowbandFollowUp();
-        return;
-    }
-    ThePrompter().Show("Data Error!!", isTx ? "Tx frequency" : "Rx frequency", MsgIcon::Exclamation,
-                       MsgButtons::Ok);
-    cancel = true;
 }
 
 void ChannelPage::NarrowbandFollowUp() {

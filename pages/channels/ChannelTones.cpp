@@ -70,9 +70,9 @@ bool ChannelPage::ValidateChannelPage() {
     bool cancel = false;
     const Control* focused = host_.Focus().Focused();
     if (focused == &txtCRF) {
-        txtCRF_Validate(cancel);
+        txtCRF.onValidate(cancel);
     } else if (focused == &txtCTF) {
-        txtCTF_Validate(cancel);
+        txtCTF.onValidate(cancel);
     }
     // An LMR/EXP channel that is on needs a receive frequency and a whole display number.
     if (chkCEnable.Ticked() && !txtCRF.Locked() &&

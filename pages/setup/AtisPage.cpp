@@ -1,11 +1,14 @@
 // The ATIS Setup page's loading and showing, the group boxes, the validated ATIS code and the call signs.
 #include "pages/setup/AtisPage.h"
 
+#include <optional>
+#include <utility>
+
 #include "model/ModelCapabilities.h"
 #include "model/State.h"
+#include "pages/fields/ValidatedTextBox.h"
 #include "pages/setup/FieldChecks.h"
 #include "pages/setup/SetupShared.h"
-#include "platform/Platform.h"
 
 namespace pages {
 
@@ -109,37 +112,20 @@ void AtisPage::chkATISKiller_Click(int index) {
     host_.DataChanged() = true;
 }
 
-void AtisPage::txtATIScode_GotFocus() {
-    host_.SetStatusText(1, kAtisCodeHint);
-    txtATIScode.SelectAll();
-    host_.FieldEdited() = false;
+void AtisPage::BindAtisCodeBox() {
+    ValidatedField field;
+    field.hint = kAtisCodeHint;
+    field.title = [] { return "ATISNo"; };
+    // Only the user's edits count: the program fills the box while busy.
+    field.changeCounts = [this] { return !gBusy && pictATISChild[0].Enabled(); };
+    field.check = [this](bool silent) {
+        return std::optional(CheckCodeText(silent, kAtisCodeLength, txtATIScode, gSetup.Atis.AtisCode));
+    };
+    BindValidatedTextBox(txtATIScode, PageFieldFlags(host_), std::move(field));
 }
 
 void AtisPage::txtATIScode_KeyPress(int& key) {
     key = FilterDigitKey(key);
-}
-
-void AtisPage::txtATIScode_Change() {
-    // Only the user's edits count: the program fills the box while busy.
-    if (gBusy || !pictATISChild[0].Enabled()) return;
-    host_.FieldEdited() = true;
-    host_.DataChanged() = true;
-}
-
-void AtisPage::txtATIScode_LostFocus() {
-    if (!host_.FieldEdited()) return;
-    CheckCodeText(false, kAtisCodeLength, txtATIScode, gSetup.Atis.AtisCode);
-    host_.FieldEdited() = false;
-}
-
-void AtisPage::txtATIScode_Validate(bool& cancel) {
-    if (!host_.FieldEdited()) return;
-    if (CheckCodeText(true, kAtisCodeLength, txtATIScode, gSetup.Atis.AtisCode)) {
-        host_.FieldEdited() = false;
-        return;
-    }
-    ThePrompter().Show("Data Error!!", "ATISNo", MsgIcon::Exclamation, MsgButtons::Ok);
-    cancel = true;
 }
 
 void AtisPage::txtATISMid_Change(int index) {
@@ -180,7 +166,7 @@ bool AtisPage::ValidateAtisPage() {
     if (!host_.IsPanelEnabled(Panel::ATIS) || !pictATISChild[0].Enabled()) return true;
     if (!host_.Focus().Has(txtATIScode)) return true;
     bool cancel = false;
-    txtATIScode_Validate(cancel);
+    txtATIScode.onValidate(cancel);
     return !cancel;
 }
 

@@ -69,11 +69,7 @@ class AtisPage {
     void chkATISChGroup_Click(int index);
     void chkATISKiller_Click(int index);
 
-    void txtATIScode_GotFocus();
     void txtATIScode_KeyPress(int& key);
-    void txtATIScode_Change();
-    void txtATIScode_LostFocus();
-    void txtATIScode_Validate(bool& cancel);
 
     void txtATISMid_Change(int index);
     void txtATISMid_GotFocus(int index);
@@ -90,6 +86,8 @@ class AtisPage {
   private:
     void Place();
     void WireHandlers();
+    // The ATIS code box: a validated box storing into gSetup.Atis.AtisCode.
+    void BindAtisCodeBox();
 
     PageHost& host_;
 };

@@ -94,11 +94,8 @@ void AtisPage::WireHandlers() {
         chkATISChGroup[i].onGotFocus = checkHint;
         chkATISKiller[i].onGotFocus = checkHint;
     }
-    txtATIScode.onGotFocus = [this] { txtATIScode_GotFocus(); };
     txtATIScode.onKeyPress = [this](int& key) { txtATIScode_KeyPress(key); };
-    txtATIScode.onChange = [this] { txtATIScode_Change(); };
-    txtATIScode.onLostFocus = [this] { txtATIScode_LostFocus(); };
-    txtATIScode.onValidate = [this](bool& cancel) { txtATIScode_Validate(cancel); };
+    BindAtisCodeBox();
     for (int i = 0; i < kAtisCallSigns; ++i) {
         txtATISMid[i].onChange = [this, i] { txtATISMid_Change(i); };
         txtATISMid[i].onGotFocus = [this, i] { txtATISMid_GotFocus(i); };

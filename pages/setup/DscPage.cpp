@@ -1,14 +1,16 @@
 // The DSC Setup page's lists, its loading and showing, the storing handlers, the user MMSI box and Clear.
 #include "pages/setup/DscPage.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "model/Lists.h"
 #include "model/ModelCapabilities.h"
 #include "model/State.h"
+#include "pages/fields/ValidatedTextBox.h"
 #include "pages/setup/FieldChecks.h"
 #include "pages/setup/SetupShared.h"
-#include "platform/Platform.h"
 
 namespace pages {
 
@@ -199,37 +201,20 @@ void DscPage::cmbDscDisplay_Click(int index) {
     host_.DataChanged() = true;
 }
 
-void DscPage::txtUserMMSI_GotFocus() {
-    host_.SetStatusText(1, kUserMmsiHint);
-    txtUserMMSI.SelectAll();
-    host_.FieldEdited() = false;
+void DscPage::BindUserMmsiBox() {
+    ValidatedField field;
+    field.hint = kUserMmsiHint;
+    field.title = [] { return "User MMSI"; };
+    // Only the user's edits count: the program fills the box while busy.
+    field.changeCounts = [this] { return !gBusy && pictDSCChild[0].Enabled(); };
+    field.check = [this](bool silent) {
+        return std::optional(CheckMMSIText(silent, kUserMmsiLength, txtUserMMSI, gSetup.Dsc.UserMmsi));
+    };
+    BindValidatedTextBox(txtUserMMSI, PageFieldFlags(host_), std::move(field));
 }
 
 void DscPage::txtUserMMSI_KeyPress(int& key) {
     key = FilterDigitKey(key);
-}
-
-void DscPage::txtUserMMSI_Change() {
-    // Only the user's edits count: the program fills the box while busy.
-    if (gBusy || !pictDSCChild[0].Enabled()) return;
-    host_.FieldEdited() = true;
-    host_.DataChanged() = true;
-}
-
-void DscPage::txtUserMMSI_LostFocus() {
-    if (!host_.FieldEdited()) return;
-    CheckMMSIText(false, kUserMmsiLength, txtUserMMSI, gSetup.Dsc.UserMmsi);
-    host_.FieldEdited() = false;
-}
-
-void DscPage::txtUserMMSI_Validate(bool& cancel) {
-    if (!host_.FieldEdited()) return;
-    if (CheckMMSIText(true, kUserMmsiLength, txtUserMMSI, gSetup.Dsc.UserMmsi)) {
-        host_.FieldEdited() = false;
-        return;
-    }
-    ThePrompter().Show("Data Error!!", "User MMSI", MsgIcon::Exclamation, MsgButtons::Ok);
-    cancel = true;
 }
 
 void DscPage::cmdFClear_Click() {
@@ -252,7 +237,7 @@ bool DscPage::ValidateDscPage() {
     if (!host_.IsPanelEnabled(Panel::DSC) || !pictDSCChild[0].Enabled()) return true;
     if (!host_.Focus().Has(txtUserMMSI)) return true;
     bool cancel = false;
-    txtUserMMSI_Validate(cancel);
+    txtUserMMSI.onValidate(cancel);
     return !cancel;
 }
 

@@ -82,11 +82,7 @@ class DscPage {
     void cmbUsableDscIndividualCallTX_Click(int index);
     void cmbDscDisplay_Click(int index);
 
-    void txtUserMMSI_GotFocus();
     void txtUserMMSI_KeyPress(int& key);
-    void txtUserMMSI_Change();
-    void txtUserMMSI_LostFocus();
-    void txtUserMMSI_Validate(bool& cancel);
 
     // Clear: the focused field checked, then the transfer dialog in its clear mode; the count shown again.
     void cmdFClear_Click();
@@ -99,6 +95,8 @@ class DscPage {
   private:
     void Place();
     void WireHandlers();
+    // The user MMSI box: a validated box storing into gSetup.Dsc.UserMmsi.
+    void BindUserMmsiBox();
     // The model-3 page has no position requests and three beep rows fewer: those rows greyed.
     void EnableModelRows();
     void ShowUserMmsiCount();

@@ -201,11 +201,8 @@ void DscPage::WireHandlers() {
     }
     for (int i = 0; i < 8; ++i) cmbUsableDscBeepOut[i].onClick = [this, i] { cmbUsableDscBeepOut_Click(i); };
 
-    txtUserMMSI.onGotFocus = [this] { txtUserMMSI_GotFocus(); };
     txtUserMMSI.onKeyPress = [this](int& key) { txtUserMMSI_KeyPress(key); };
-    txtUserMMSI.onChange = [this] { txtUserMMSI_Change(); };
-    txtUserMMSI.onLostFocus = [this] { txtUserMMSI_LostFocus(); };
-    txtUserMMSI.onValidate = [this](bool& cancel) { txtUserMMSI_Validate(cancel); };
+    BindUserMmsiBox();
     cmdFClear.onClick = [this] { cmdFClear_Click(); };
     cmdFClear.onGotFocus = [this] { cmdFClear_GotFocus(); };
 

@@ -1,9 +1,13 @@
 // The directory list grid, the entry page with Add and Delete, and the name and MMSI boxes.
 #include "pages/setup/IdDirectoryPages.h"
 
+#include <optional>
+#include <utility>
+
 #include "model/Format.h"
 #include "model/State.h"
 #include "pages/channels/TreeNodes.h"
+#include "pages/fields/ValidatedTextBox.h"
 #include "pages/setup/FieldChecks.h"
 #include "pages/setup/SetupShared.h"
 #include "platform/Platform.h"
@@ -262,21 +266,8 @@ void IdDirectoryPages::txtGPosi_Validate(bool&) {
     if (sel.entry) sel.entry->TagName = txtGPosi.Text();
 }
 
-void IdDirectoryPages::txtGMMSI_GotFocus() {
-    host_.SetStatusText(1, kIdMmsiHint);
-    txtGMMSI.SelectAll();
-    host_.FieldEdited() = false;
-}
-
 void IdDirectoryPages::txtGMMSI_KeyPress(int& key) {
     key = FilterDigitKey(key);
-}
-
-void IdDirectoryPages::txtGMMSI_Change() {
-    // Only the user's edits count: the program fills the box while busy.
-    if (gBusy || !PageEnabled()) return;
-    host_.FieldEdited() = true;
-    host_.DataChanged() = true;
 }
 
 bool IdDirectoryPages::CheckMmsiBox(bool silent, Selection& sel) {
@@ -293,30 +284,26 @@ bool IdDirectoryPages::CheckMmsiBox(bool silent, Selection& sel) {
     return true;
 }
 
-void IdDirectoryPages::txtGMMSI_LostFocus() {
-    if (!host_.FieldEdited()) return;
-    Selection sel = Selected();
-    if (sel.entry) CheckMmsiBox(false, sel);
-    host_.FieldEdited() = false;
-}
-
-void IdDirectoryPages::txtGMMSI_Validate(bool& cancel) {
-    if (!host_.FieldEdited()) return;
-    Selection sel = Selected();
-    if (!sel.entry) return;
-    if (!CheckMmsiBox(true, sel)) {
-        ThePrompter().Show("Data Error!!", sel.isGroup ? "Group Directory MMSI" : "Individual Directory MMSI",
-                           MsgIcon::Exclamation, MsgButtons::Ok);
-        cancel = true;
-        return;
-    }
-    host_.FieldEdited() = false;
+void IdDirectoryPages::BindMmsiBox() {
+    ValidatedField field;
+    field.hint = kIdMmsiHint;
+    field.title = [this] {
+        return Selected().isGroup ? "Group Directory MMSI" : "Individual Directory MMSI";
+    };
+    // Only the user's edits count: the program fills the box while busy.
+    field.changeCounts = [this] { return !gBusy && PageEnabled(); };
+    field.check = [this](bool silent) -> std::optional<bool> {
+        Selection sel = Selected();
+        if (!sel.entry) return std::nullopt;
+        return CheckMmsiBox(silent, sel);
+    };
+    BindValidatedTextBox(txtGMMSI, PageFieldFlags(host_), std::move(field));
 }
 
 bool IdDirectoryPages::ValidateIdEntryPage() {
     if (!PageEnabled() || !host_.Focus().Has(txtGMMSI)) return true;
     bool cancel = false;
-    txtGMMSI_Validate(cancel);
+    txtGMMSI.onValidate(cancel);
     return !cancel;
 }
 

@@ -73,11 +73,7 @@ class IdDirectoryPages {
     void txtGPosi_KeyPress(int& key);
     void txtGPosi_Change();
     void txtGPosi_Validate(bool& cancel);
-    void txtGMMSI_GotFocus();
     void txtGMMSI_KeyPress(int& key);
-    void txtGMMSI_Change();
-    void txtGMMSI_LostFocus();
-    void txtGMMSI_Validate(bool& cancel);
 
     // The entry page's part of the check before every command: the MMSI box. True when the command may
     // go on.
@@ -101,6 +97,8 @@ class IdDirectoryPages {
     void ShowSelectedEntry();
     // The MMSI box's check into the selected entry; an MMSI emptied deletes its entry.
     bool CheckMmsiBox(bool silent, Selection& sel);
+    // The MMSI box: a validated box storing into the selected entry's MMSI.
+    void BindMmsiBox();
 
     PageHost& host_;
     // The key of the entry shown, which the handlers edit: the tree has no node of its own for it.

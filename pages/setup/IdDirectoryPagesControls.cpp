@@ -55,11 +55,8 @@ void IdDirectoryPages::WireHandlers() {
     txtGPosi.onKeyPress = [this](int& key) { txtGPosi_KeyPress(key); };
     txtGPosi.onChange = [this] { txtGPosi_Change(); };
     txtGPosi.onValidate = [this](bool& cancel) { txtGPosi_Validate(cancel); };
-    txtGMMSI.onGotFocus = [this] { txtGMMSI_GotFocus(); };
     txtGMMSI.onKeyPress = [this](int& key) { txtGMMSI_KeyPress(key); };
-    txtGMMSI.onChange = [this] { txtGMMSI_Change(); };
-    txtGMMSI.onLostFocus = [this] { txtGMMSI_LostFocus(); };
-    txtGMMSI.onValidate = [this](bool& cancel) { txtGMMSI_Validate(cancel); };
+    BindMmsiBox();
 }
 
 }  // namespace pages
