@@ -1,6 +1,8 @@
 #include "pages/channels/TreeNodes.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "model/Format.h"
 
@@ -58,7 +60,13 @@ std::optional<double> ReadNumber(std::string_view key) {
         }
     }
     if (!seenDigit) return std::nullopt;
-    return std::stod(digits);
+    // Read whatever the C locale's decimal point, and never throw: a number beyond every list is huge.
+    const char* first = digits.data();
+    if (*first == '+') ++first;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, digits.data() + digits.size(), value, std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) return digits[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    return value;
 }
 
 std::string MarineText(int position, const MarinePlan& plan, bool marked) {

@@ -69,6 +69,13 @@ TEST(TreeKeyTest, NumbersAndEntries) {
     }
 }
 
+// A number too long for a double names no entry, and reading it does not throw.
+TEST(TreeKeyTest, HugeNumbersNameNoEntry) {
+    EXPECT_EQ(TreeKey("PU " + std::string(400, '9')).Entry(), -1);
+    EXPECT_EQ(TreeKey("PU -" + std::string(400, '9')).Entry(), -1);
+    EXPECT_EQ(TreeKey("PU +3").Entry(), 3);
+}
+
 TEST(TreeKeyTest, KeysOfEntriesReadBack) {
     for (KeyList list : {KeyList::Usa, KeyList::Intl, KeyList::Can, KeyList::Lmr, KeyList::Exp,
                          KeyList::MemoryIds, KeyList::GroupIds}) {
