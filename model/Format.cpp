@@ -38,10 +38,6 @@ std::string_view TrimBlanks(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-bool IsUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 std::string FormatFreq3(double f) {
@@ -195,21 +191,6 @@ std::string GetStrDcs(int value, std::span<const std::string> dcsList) {
     if (value <= upper) return dcsList[static_cast<size_t>(value)] + "N";
     if (value - upper <= upper) return dcsList[static_cast<size_t>(value - upper)] + "I";
     return "";
-}
-
-std::string PadRight(std::string_view text, int w) {
-    if (w <= 0) return "";
-    std::string out;
-    int count = 0;
-    for (char c : text) {
-        if (!IsUtf8Continuation(c)) {
-            if (count == w) break;
-            ++count;
-        }
-        out += c;
-    }
-    out.append(static_cast<size_t>(w - count), ' ');
-    return out;
 }
 
 std::string PadPrnLabel(std::string_view text, int w) {

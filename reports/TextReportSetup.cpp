@@ -3,6 +3,7 @@
 
 #include "model/Format.h"
 #include "model/Lists.h"
+#include "model/TextChars.h"
 #include "reports/TextReportSections.h"
 
 namespace {
@@ -109,13 +110,7 @@ void AppendAtisCallSignSection(ReportLines& out, const ReportSource& src) {
 }  // namespace
 
 std::string UserMmsiDigits(std::string_view stored) {
-    size_t count = 0, end = 0;
-    for (; end < stored.size(); ++end) {
-        if ((static_cast<unsigned char>(stored[end]) & 0xC0) == 0x80) continue;  // inside a character
-        if (count == 9) break;
-        ++count;
-    }
-    return std::string(stored.substr(0, end));
+    return FirstChars(stored, 9);
 }
 
 void AppendSetupSections(ReportLines& out, const ReportSource& src) {

@@ -7,6 +7,7 @@
 #include "model/Lists.h"
 #include "model/Rules.h"
 #include "model/State.h"
+#include "model/TextChars.h"
 #include "pages/channels/TitleColumns.h"
 #include "pages/channels/WeatherPage.h"
 
@@ -98,21 +99,6 @@ void ListGrid::Notify(Change c, int row, int col) {
 // ---- Cell texts ----
 
 namespace {
-
-bool IsUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The last n characters of a UTF-8 text.
-std::string RightChars(std::string_view s, int n) {
-    size_t pos = s.size();
-    for (int k = 0; k < n && pos > 0; ++k) {
-        do {
-            --pos;
-        } while (pos > 0 && IsUtf8Continuation(s[pos]));
-    }
-    return std::string(s.substr(pos));
-}
 
 std::string EnableMark(bool flag) {
     return flag ? "[Enable]" : "";
@@ -253,7 +239,7 @@ int CopyEnabledChannels(std::vector<ChannelRec>& dst, std::span<const ChannelRec
 }
 
 std::string DisplayText(const ChannelRec& rec) {
-    return ToRadioCase(PadRight(rec.CHDisplayL, 2)) + ToRadioCase(RightChars(" " + rec.CHDisplayR, 2));
+    return ToRadioCase(PadRight(rec.CHDisplayL, 2)) + ToRadioCase(LastChars(" " + rec.CHDisplayR, 2));
 }
 
 void SetGridTitleMarine(ListGrid& grid, int model) {

@@ -8,6 +8,7 @@
 #include "model/Format.h"
 #include "model/Narrowband.h"
 #include "model/State.h"
+#include "model/TextChars.h"
 #include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
 #include "platform/Platform.h"
@@ -27,16 +28,6 @@ bool IsDigit(int key) {
 // Keys of the LMR/EXP lists: "L n" and "E n".
 bool IsExpKey(const std::string& key) {
     return !key.empty() && (key[0] == 'E' || key[0] == 'L');
-}
-
-// The characters of a text, each as its own (UTF-8) string.
-std::vector<std::string> SplitChars(std::string_view text) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (out.empty() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) out.emplace_back();
-        out.back() += text[i];
-    }
-    return out;
 }
 
 std::string UpperAscii(std::string text) {

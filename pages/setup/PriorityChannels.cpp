@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "model/Format.h"
+#include "model/TextChars.h"
 #include "pages/setup/SetupShared.h"
 
 namespace pages {
@@ -42,12 +43,6 @@ void GapSort(std::vector<T>& list, int n, OutOfOrder outOfOrder) {
     }
 }
 
-std::string Join(const std::vector<std::string>& chars, size_t from, size_t to) {
-    std::string out;
-    for (size_t k = from; k < to && k < chars.size(); ++k) out += chars[k];
-    return out;
-}
-
 }  // namespace
 
 void SortIntegerList(std::vector<int>& list, int n) {
@@ -83,12 +78,11 @@ std::vector<int> GetGroupChannelList(int base) {
 }
 
 std::string PriorityExpChannelText(const ChannelRec& rec) {
-    const std::vector<std::string> left = Utf8Characters(rec.CHDisplayL + "  ");
-    const std::vector<std::string> right = Utf8Characters("  " + rec.CHDisplayR);
-    std::string r = Join(right, right.size() - 2, right.size());
+    const std::string left = FirstChars(rec.CHDisplayL + "  ", 2);
+    std::string r = LastChars("  " + rec.CHDisplayR, 2);
     const size_t start = r.find_first_not_of(' ');
     r = start == std::string::npos ? std::string() : r.substr(start);
-    return ToRadioCase(Join(left, 0, 2)) + ToRadioCase(r);
+    return ToRadioCase(left) + ToRadioCase(r);
 }
 
 void FillPriorityCombo(ComboBox& combo, const std::string& groupCaption) {

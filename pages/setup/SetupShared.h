@@ -22,18 +22,6 @@ inline Colour SetupLineColour(bool enabled) {
     return enabled ? kWindowText : kInactiveCaption;
 }
 
-// The characters of a UTF-8 text, each as its own piece (names are cut and aligned by characters).
-inline std::vector<std::string> Utf8Characters(const std::string& s) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < s.size();) {
-        size_t n = 1;
-        while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
 // The busy guard of the pages.
 using SetupBusyScope = ScopedBusy;
 

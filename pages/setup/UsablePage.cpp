@@ -4,6 +4,7 @@
 
 #include "model/Rules.h"
 #include "model/State.h"
+#include "model/TextChars.h"
 #include "pages/setup/PriorityChannels.h"
 #include "pages/setup/SetupShared.h"
 
@@ -59,16 +60,8 @@ bool PadStatusName(bool silent, int length, TextBox& box, std::string& value) {
         return true;
     }
     const std::string t = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    std::vector<std::string> chars = Utf8Characters(t);
-    const int count = static_cast<int>(chars.size());
-    if (count == length) {
-        value = t;
-        return true;
-    }
     // Right-aligned in the field: blanks before a short name, the last characters of a long one.
-    std::string padded = count < length ? std::string(static_cast<size_t>(length - count), ' ') : "";
-    for (int k = std::max(0, count - length); k < count; ++k) padded += chars[k];
-    value = padded;
+    value = PadLeft(t, length);
     return true;
 }
 
