@@ -29,15 +29,15 @@
 #include "platform/testing/FakePrompter.h"
 #include "reports/TextReport.h"
 #include "reports/qt/TextReportWindow.h"
+#include "platform/qt/Twips.h"
 #include "tests/reports_qt/ReportWindowSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 int Px(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+    return TwipsToPixels(twips);
 }
 
 std::string ReadBytes(const fs::path& p) {
