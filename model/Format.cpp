@@ -193,6 +193,15 @@ std::string GetStrDcs(int value, std::span<const std::string> dcsList) {
     return "";
 }
 
+DisplayHalves ChannelDisplayHalves(const ChannelRec& rec) {
+    return {ToRadioCase(PadRight(rec.CHDisplayL, 2)), ToRadioCase(LastChars(" " + rec.CHDisplayR, 2))};
+}
+
+std::string ChannelDisplayText(const ChannelRec& rec) {
+    const DisplayHalves halves = ChannelDisplayHalves(rec);
+    return halves.left + halves.right;
+}
+
 std::string PadPrnLabel(std::string_view text, int w) {
     return PadRight(text, w - 1) + ": ";
 }

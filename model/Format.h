@@ -51,6 +51,15 @@ std::string GetStrTone(const ChannelRec& tones, bool isRx, std::span<const std::
 // DCS value 1-104 "023N" .. ; 105-208 the inverted code "023I" ..; any other value "".
 std::string GetStrDcs(int value, std::span<const std::string> dcsList);
 
+// An LMR/EXP channel's display number as the radio shows it, in its letter forms (ToRadioCase): the left
+// half cut or filled with blanks to two characters, and the right half with a blank before it, cut to its
+// last two characters. The text is the two put together ("HELo", "A  5").
+struct DisplayHalves {
+    std::string left, right;
+};
+DisplayHalves ChannelDisplayHalves(const ChannelRec& rec);
+std::string ChannelDisplayText(const ChannelRec& rec);
+
 // Fixed-width texts; widths count characters, not bytes (PadRight in model/TextChars.h).
 std::string PadPrnLabel(std::string_view text, int w);
 std::string Pad4OrDashes(std::string_view text);

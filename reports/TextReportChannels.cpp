@@ -143,7 +143,7 @@ void AppendExpLmrLine(ReportLines& out, const ReportSource& src, bool isLmr, int
                       const ChannelRec& rec, const std::vector<std::string>& ctcss,
                       const std::vector<std::string>& dcs) {
     CellLine line;
-    line(std::to_string(number), 4)(ChannelDisplayText(rec), 6);
+    line(std::to_string(number), 4)(ChannelDisplayCell(rec), 6);
     if (src.model == 5 && isLmr) {
         line(rec.LmrExp ? GetStrEnable(rec.Enable) : "------", 8);
     } else if (src.model == 5) {

@@ -7,7 +7,6 @@
 #include "model/Lists.h"
 #include "model/Rules.h"
 #include "model/State.h"
-#include "model/TextChars.h"
 #include "pages/channels/TitleColumns.h"
 #include "pages/channels/WeatherPage.h"
 
@@ -130,7 +129,7 @@ void SetTitles(ListGrid& grid, std::initializer_list<std::pair<const char*, int>
 void FillProgRow(ListGrid& grid, int r, ChannelRec& rec, const ToneLists* tones) {
     grid.SetTextMatrix(r, 0, std::to_string(r));
     grid.SetTextMatrix(r, 1, EnableMark(rec.Enable));
-    grid.SetTextMatrix(r, 2, DisplayText(rec));
+    grid.SetTextMatrix(r, 2, ChannelDisplayText(rec));
     grid.SetTextMatrix(r, 3, RecordFreq4(rec.Rxfreq));
     grid.SetTextMatrix(r, 4, RecordFreq4(rec.Txfreq));
     grid.SetTextMatrix(r, 5, GetStrLow(rec.LowPower));
@@ -163,7 +162,7 @@ void FillExpCell(ListGrid& grid, int r, int col, int entry, ChannelRec& rec, con
             break;
         case 1:
         case 6:
-            text = DisplayText(rec);
+            text = ChannelDisplayText(rec);
             break;
         case 2:
             text = EnableMark(rec.Enable);
@@ -236,10 +235,6 @@ int CopyEnabledChannels(std::vector<ChannelRec>& dst, std::span<const ChannelRec
         dst.push_back(std::move(copy));
     }
     return static_cast<int>(dst.size());
-}
-
-std::string DisplayText(const ChannelRec& rec) {
-    return ToRadioCase(PadRight(rec.CHDisplayL, 2)) + ToRadioCase(LastChars(" " + rec.CHDisplayR, 2));
 }
 
 void SetGridTitleMarine(ListGrid& grid, int model) {

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "model/Format.h"
-#include "model/TextChars.h"
 #include "pages/setup/SetupShared.h"
 
 namespace pages {
@@ -78,11 +77,11 @@ std::vector<int> GetGroupChannelList(int base) {
 }
 
 std::string PriorityExpChannelText(const ChannelRec& rec) {
-    const std::string left = FirstChars(rec.CHDisplayL + "  ", 2);
-    std::string r = LastChars("  " + rec.CHDisplayR, 2);
+    const DisplayHalves halves = ChannelDisplayHalves(rec);
+    std::string r = halves.right;
     const size_t start = r.find_first_not_of(' ');
     r = start == std::string::npos ? std::string() : r.substr(start);
-    return ToRadioCase(left) + ToRadioCase(r);
+    return halves.left + r;
 }
 
 void FillPriorityCombo(ComboBox& combo, const std::string& groupCaption) {
