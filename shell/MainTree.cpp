@@ -5,6 +5,7 @@
 
 #include "pages/PageSet.h"
 #include "pages/channels/qt/ChannelGridModel.h"
+#include "pages/fields/Hints.h"
 #include "shell/MainWindow.h"
 #include "shell/TreeRules.h"
 
@@ -139,7 +140,7 @@ void MainWindow::SelectTreeNode(const std::string& key) {
 }
 
 void MainWindow::tvTreeView_NodeClick(QTreeWidgetItem* node) {
-    SetStatusText(1, kTreeHint);
+    SetStatusText(1, pages::kArrowsHint);
     QTreeWidgetItem* chosen = SelectedNode();
     const int index = NodeIndex(chosen);
     if (index == mSelectedNodeIndex) return;
@@ -166,7 +167,7 @@ void MainWindow::tvTreeView_NodeClick(QTreeWidgetItem* node) {
 }
 
 void MainWindow::tvTreeView_Click() {
-    SetStatusText(1, kTreeHint);
+    SetStatusText(1, pages::kArrowsHint);
     const int index = NodeIndex(SelectedNode());
     if (index > 0 && index != mSelectedNodeIndex) {
         mSelectedNodeIndex = index;
@@ -240,7 +241,7 @@ void MainWindow::ShowNodePanel(QTreeWidgetItem* node) {
     }
     FollowPages();
     pages_->expansion.ShowExpandCode();
-    SetStatusText(1, kTreeHint);
+    SetStatusText(1, pages::kArrowsHint);
     mDataChanged = kept;
 }
 

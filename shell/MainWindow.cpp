@@ -17,6 +17,7 @@
 #include "model/Plans.h"
 #include "pages/PageSet.h"
 #include "pages/channels/qt/ChannelGridModel.h"
+#include "pages/fields/Hints.h"
 #include "pages/fields/qt/FormBinding.h"
 #include "platform/HelpService.h"
 #include "platform/Platform.h"
@@ -347,7 +348,7 @@ bool MainWindow::FormKeyDown(QKeyEvent* event) {
 
 void MainWindow::OnFocusChanged(QWidget*, QWidget* now) {
     if (!now) return;
-    if (now == tvTreeView) SetStatusText(1, kTreeHint);
+    if (now == tvTreeView) SetStatusText(1, pages::kArrowsHint);
     if (now == MSFlexGrid1 || now == MSFlexGrid2) SetStatusText(1, kGridHint);
 }
 

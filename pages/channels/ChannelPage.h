@@ -31,11 +31,6 @@ int FilterFreqKey(int key);
 // capitals.
 int FilterNameKey(int key);
 
-// The focus hints of the channel page.
-inline constexpr const char* kCheckHint = "[Space]:An effective and invalid change.";
-inline constexpr const char* kComboHint = "[Up]/[Down]:Change of a Selection item.";
-inline constexpr const char* kOptionHint = "[Up]/[Down]/[Left]/[Right]:Change of a Selection item.";
-
 class ChannelPage {
   public:
     explicit ChannelPage(PageHost& host);

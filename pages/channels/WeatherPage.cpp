@@ -6,6 +6,7 @@
 #include "model/State.h"
 #include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
+#include "pages/fields/Hints.h"
 
 namespace pages {
 

@@ -1,6 +1,7 @@
 // The DSC Setup page's controls at their places (twips, inside their tab page) and the handlers each one
 // runs.
 #include "pages/setup/DscPage.h"
+#include "pages/fields/Hints.h"
 #include "pages/setup/SetupShared.h"
 
 namespace pages {
@@ -209,7 +210,7 @@ void DscPage::WireHandlers() {
     cmdFClear.onClick = [this] { cmdFClear_Click(); };
     cmdFClear.onGotFocus = [this] { cmdFClear_GotFocus(); };
 
-    auto comboHint = [this] { host_.SetStatusText(1, kSetupComboHint); };
+    auto comboHint = [this] { host_.SetStatusText(1, kComboHint); };
     auto hintAll = [&](auto& combos) {
         for (ComboBox& c : combos) c.onGotFocus = comboHint;
     };

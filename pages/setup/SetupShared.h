@@ -1,4 +1,4 @@
-// What the setup pages share: the focus hints of their boxes and lists, the colour of a joining line, the
+// What the setup pages share: the colour of a joining line, the
 // busy guard and the building of control arrays.
 #pragma once
 
@@ -13,9 +13,6 @@
 #include "pages/fields/Controls.h"
 
 namespace pages {
-
-inline constexpr const char* kSetupCheckHint = "[Space]:An effective and invalid change.";
-inline constexpr const char* kSetupComboHint = "[Up]/[Down]:Change of a Selection item.";
 
 // A joining line takes the window-text colour while the item it leads to is enabled, else the greyed one.
 inline Colour SetupLineColour(bool enabled) {
