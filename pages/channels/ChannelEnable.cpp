@@ -6,7 +6,6 @@
 #include "model/Format.h"
 #include "model/Rules.h"
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
 
 namespace pages {

@@ -7,7 +7,6 @@
 #include "model/Rules.h"
 #include "model/State.h"
 #include "model/TextChars.h"
-#include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
 #include "platform/Platform.h"
 

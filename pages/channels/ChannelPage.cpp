@@ -6,7 +6,6 @@
 
 #include "model/Lists.h"
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
 
 namespace pages {
 
@@ -37,10 +36,6 @@ bool HasToneBlock(int model) {
 }
 
 }  // namespace
-
-Colour GetEnableColor(bool enabled) {
-    return enabled ? kWindowText : kInactiveCaption;
-}
 
 Colour GetEditBackColor(bool editable) {
     return editable ? kWindowBackground : kButtonFace;

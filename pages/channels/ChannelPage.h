@@ -13,8 +13,7 @@
 
 namespace pages {
 
-// The colour of a joining line by the enabled state of its item, and the background of a lockable box.
-Colour GetEnableColor(bool enabled);
+// The background of a lockable box (a joining line's colour is GetEnableColor).
 Colour GetEditBackColor(bool editable);
 // The scrambler list position of a Scramble value: 0 "Off" when bit 2 is clear, else code + 1.
 int ScrambleListIndex(int code);

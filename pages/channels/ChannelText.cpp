@@ -9,7 +9,6 @@
 #include "model/Narrowband.h"
 #include "model/State.h"
 #include "model/TextChars.h"
-#include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
 #include "platform/Platform.h"
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
 #include "pages/fields/Hints.h"
 

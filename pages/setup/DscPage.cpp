@@ -71,7 +71,7 @@ void DscPage::InitDscDisplayCombos() {
 }
 
 void DscPage::ShowDscPanel() {
-    SetupBusyScope busy;
+    ScopedBusy busy;
     LoadDscPanel();
     host_.DisableAllPanels();
     ShowDscTab(true);

@@ -1,5 +1,4 @@
-// What the setup pages share: the colour of a joining line, the
-// busy guard and the building of control arrays.
+// What the setup pages share: the building of control arrays.
 #pragma once
 
 #include <array>
@@ -9,18 +8,9 @@
 #include <vector>
 
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
 #include "pages/fields/Controls.h"
 
 namespace pages {
-
-// A joining line takes the window-text colour while the item it leads to is enabled, else the greyed one.
-inline Colour SetupLineColour(bool enabled) {
-    return enabled ? kWindowText : kInactiveCaption;
-}
-
-// The busy guard of the pages.
-using SetupBusyScope = ScopedBusy;
 
 // The N controls of a control array built in place, element i from make(i) (each control registers itself
 // with its frame, so it must be made where it lives).

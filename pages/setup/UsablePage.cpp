@@ -83,7 +83,7 @@ int FilterStatusNameKey(int key) {
 }
 
 void UsablePage::InitUsablePanel() {
-    SetupBusyScope busy;
+    ScopedBusy busy;
     for (CheckBox& box : chkUsable) box.SetValue(1);
     chkUsableEXP.SetValue(0);
     for (ComboBox& combo : cmbUsableTot) {
@@ -227,7 +227,7 @@ void UsablePage::cmbUsableSts_Click(int index) {
     }
     txtUsable[index].SetEnabled(false);
     lblUsable[index].SetEnabled(false);
-    linUsable[index].SetColour(SetupLineColour(false));
+    linUsable[index].SetColour(GetEnableColor(false));
     host_.DataChanged() = true;
 }
 

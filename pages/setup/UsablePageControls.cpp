@@ -128,7 +128,7 @@ void UsablePage::HideStartupControls() {
         linUsable[i].SetVisible(false);
         txtUsable[i].SetEnabled(false);
         lblUsable[i].SetEnabled(false);
-        linUsable[i].SetColour(SetupLineColour(false));
+        linUsable[i].SetColour(GetEnableColor(false));
     }
 }
 
