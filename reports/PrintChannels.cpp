@@ -192,7 +192,7 @@ void PrintExpLmrRows(PrintDocument& doc, const PrintSource& src, std::span<const
 void PrintExpColumnTitles(PrintDocument& doc, const PrintSource& src) {
     for (bool dashes : {false, true}) {
         float x = 0;
-        for (const pages::TitleColRec& col : src.titleCols) {
+        for (const TitleColRec& col : src.titleCols) {
             if (!col.PrintVisible) continue;
             doc.PrintAt(dashes ? col.Underline : col.Title, x, false);
             x += static_cast<float>(col.Width);

@@ -150,7 +150,6 @@ void MainWindow::FormLoad() {
     }
     wheel_->HookGridWheel(MSFlexGrid1, 0);
     wheel_->HookGridWheel(MSFlexGrid2, 1);
-    pages_->InitTitleColumns();
     mDataChanged = false;
 
     SetHourglass(false);

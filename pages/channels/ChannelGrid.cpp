@@ -7,7 +7,7 @@
 #include "model/Lists.h"
 #include "model/Rules.h"
 #include "model/State.h"
-#include "pages/channels/TitleColumns.h"
+#include "model/TitleColumns.h"
 #include "pages/channels/WeatherPage.h"
 
 namespace pages {

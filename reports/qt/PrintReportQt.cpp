@@ -6,7 +6,7 @@
 #include <QPrintDialog>
 
 #include "model/State.h"
-#include "pages/channels/TitleColumns.h"
+#include "model/TitleColumns.h"
 #include "platform/Platform.h"
 
 QtPrintTarget::QtPrintTarget(QWidget* parent, QPrinter& printer, bool askWithDialog)
@@ -46,7 +46,7 @@ void QtPrintTarget::SetWaitCursor(bool wait) {
 }
 
 void RunPrintReport(QWidget* parent) {
-    const PrintSource src{gData, gModelType, gModelName, gChannelPlan, pages::gTitleColPrint};
+    const PrintSource src{gData, gModelType, gModelName, gChannelPlan, gTitleColPrint};
     RunPrintReport(parent, ThePrompter(), src);
 }
 

@@ -133,7 +133,7 @@ class PrintPdfTest : public QObject {
         FakePrompter prompter;
         const std::string name = kModelNames[model];
         const PrintOutcome outcome = RenderPrintReportPdf(
-            path, prompter, PrintSource{d, model, name, gChannelPlan, pages::gTitleColPrint});
+            path, prompter, PrintSource{d, model, name, gChannelPlan, gTitleColPrint});
         if (outcome != PrintOutcome::Printed || !prompter.boxes.empty()) qWarning("the PDF was not printed");
         return ReadSheets(path);
     }

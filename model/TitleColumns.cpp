@@ -1,9 +1,4 @@
-#include "pages/channels/TitleColumns.h"
-
-namespace pages {
-
-std::array<TitleColRec, kTitleColCount> gTitleColPrint;
-std::array<TitleColRec, kTitleColCount> gTitleColGrid;
+#include "model/TitleColumns.h"
 
 namespace {
 
@@ -39,44 +34,50 @@ constexpr std::array<PrintColumn, kTitleColCount> kPrintColumns = {{
 constexpr std::array<int16_t, kTitleColCount> kGridWidths = {800, 800, 1000, 600, 600,  600, 800, 1000, 1000,
                                                              600, 600, 600,  600, 2000, 600, 800, 600,  800};
 
-}  // namespace
-
-void InitTitleColPrint() {
+TitleColTable MakePrintTable() {
+    TitleColTable table;
     for (int i = 0; i < kTitleColCount; ++i) {
-        TitleColRec& e = gTitleColPrint[i];
+        TitleColRec& e = table[i];
         e.Title = kPrintColumns[i].title;
         e.Width = kPrintColumns[i].widthMm;
         e.UnderlineLen = kPrintColumns[i].dashes;
     }
-    for (TitleColRec& e : gTitleColPrint) {
+    for (TitleColRec& e : table) {
         e.Underline = std::string(static_cast<size_t>(e.UnderlineLen), '-');
         e.PrintVisible = true;
         e.GridVisible = false;
     }
     // The display text is printed under "CHD"; the enable mark is not printed.
-    gTitleColPrint[6].PrintVisible = false;
-    gTitleColPrint[2].PrintVisible = false;
+    table[6].PrintVisible = false;
+    table[2].PrintVisible = false;
+    return table;
 }
 
-void InitTitleColGrid() {
+TitleColTable MakeGridTable(const TitleColTable& print) {
+    TitleColTable table;
     for (int i = 0; i < kTitleColCount; ++i) {
-        TitleColRec& e = gTitleColGrid[i];
+        TitleColRec& e = table[i];
         e.GridVisible = true;
-        e.Title = gTitleColPrint[i].Title;
+        e.Title = print[i].Title;
         e.PrintVisible = false;
         e.Underline.clear();
         e.UnderlineLen = 0;
     }
     // The grid shows the display text under "DISP" and no enable column.
-    gTitleColGrid[1].GridVisible = false;
-    gTitleColGrid[2].GridVisible = false;
-    gTitleColGrid[4].Title = "INTL";
-    gTitleColGrid[7].Title = "RX[MHz]";
-    gTitleColGrid[8].Title = "TX[MHz]";
-    gTitleColGrid[15].Title = "RxTone";
-    gTitleColGrid[16].Title = "Comp";
-    gTitleColGrid[17].Title = "TxTone";
-    for (int i = 0; i < kTitleColCount; ++i) gTitleColGrid[i].Width = kGridWidths[i];
+    table[1].GridVisible = false;
+    table[2].GridVisible = false;
+    table[4].Title = "INTL";
+    table[7].Title = "RX[MHz]";
+    table[8].Title = "TX[MHz]";
+    table[15].Title = "RxTone";
+    table[16].Title = "Comp";
+    table[17].Title = "TxTone";
+    for (int i = 0; i < kTitleColCount; ++i) table[i].Width = kGridWidths[i];
+    return table;
 }
 
-}  // namespace pages
+}  // namespace
+
+// In this order: the grid table is made from the print table.
+const TitleColTable gTitleColPrint = MakePrintTable();
+const TitleColTable gTitleColGrid = MakeGridTable(gTitleColPrint);
