@@ -8,6 +8,7 @@
 #include "files/StringList.h"
 #include "model/Codec.h"
 #include "model/ErrorLog.h"
+#include "model/ImageFields.h"
 #include "model/Models.h"
 #include "model/Rules.h"
 #include "platform/Platform.h"
@@ -100,8 +101,8 @@ bool ExportHexImage(const fs::path& path, RadioData& d, int model, std::chrono::
     }
     EncodeImage(d, model, today);
     FixLastChannel(d, model);
-    d.image[rulesaddr::kChecksum] =
-        CalcChecksum8(d.image, rulesaddr::kChecksumFirst, rulesaddr::kChecksumCount);
+    d.image[imageaddr::kChecksum] =
+        CalcChecksum8(d.image, imageaddr::kChecksumFirst, imageaddr::kChecksumCount);
     return SaveHexFileAs(path, d, prompter);
 }
 

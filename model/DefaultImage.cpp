@@ -5,11 +5,12 @@
 
 #include "model/Codec.h"
 #include "model/ImageBits.h"
+#include "model/ImageFields.h"
 
 namespace {
 
-constexpr int kBandExpCodeAt = 0xAE;
-constexpr int kDestinationByte = 0xA8;
+constexpr int kBandExpCodeAt = imageaddr::kExpandCode;
+constexpr int kDestinationByte = imageaddr::kDestination;
 constexpr int kBandExpDisabledBit = 2;
 
 void Put(Image& image, int start, std::initializer_list<uint8_t> bytes) {

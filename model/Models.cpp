@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/ImageFields.h"
+
 namespace {
 constexpr std::array<ModelTableEntry, kModelCount> kModelTable{{
     {"MB7200R", 7200, "1C20", kImageSize, kImageLast16k},
@@ -15,7 +17,7 @@ constexpr std::array<ModelTableEntry, kModelCount> kModelTable{{
 
 constexpr int kProductTypeModel = 5;
 constexpr uint8_t kProductType = 2;
-constexpr int kDestinationByte = 0xA8;
+constexpr int kDestinationByte = imageaddr::kDestination;
 constexpr uint8_t kDestinationBit = 0x20;
 constexpr int32_t kCodeAddrAtStart = 0x00;
 constexpr int32_t kCodeAddrAfterHeader = 0x40;  // models 4-6

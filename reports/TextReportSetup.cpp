@@ -2,6 +2,7 @@
 #include <array>
 
 #include "model/Format.h"
+#include "model/ImageFields.h"
 #include "model/Lists.h"
 #include "model/TextChars.h"
 #include "reports/TextReportSections.h"
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int kLabel = 35;
 constexpr int kValue = 18;
-// The radio's count of User MMSI settings, shown beside the User MMSI.
-constexpr size_t kUserMmsiCountByte = 0x1F5;
 
 std::string GroupColumnTitle(int model) {
     return GetStrExpLmr(true, model) + " CH";
@@ -43,7 +42,7 @@ void AppendDscBasicSection(ReportLines& out, const ReportSource& src) {
     out.Line(CellLine()("User MMSI:", kLabel)(UserMmsiDigits(dsc.UserMmsi), 12)
                  .Raw("----- ")
                  .Raw(PadPrnLabel("Count", 7))
-                 .Raw(std::to_string(src.d.image[kUserMmsiCountByte]))
+                 .Raw(std::to_string(src.d.image[imageaddr::kUserMmsiCount]))
                  .Text());
     AppendOnOff(out, "Distress Cancel Call:", dsc.PosRequest[0]);
     AppendOnOff(out, "Stanby Mode:", dsc.PosRequest[1]);

@@ -3,6 +3,7 @@
 
 #include "model/Format.h"
 #include "model/ImageBits.h"
+#include "model/ImageFields.h"
 #include "model/Narrowband.h"
 #include "model/Rules.h"
 #include "model/State.h"
@@ -99,7 +100,7 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
     host_.SetPanelEnabled(Panel::C, true);
 
     EnableChannelControls(chkCEnable.Ticked());
-    if (GetBit(gImage[rulesaddr::kDestination], 5) == 0) {
+    if (GetBit(gImage[imageaddr::kDestination], 5) == 0) {
         cmbScramble.SetEnabled(false);
         lblCScramble.SetEnabled(false);
     }

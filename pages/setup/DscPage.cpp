@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/ImageFields.h"
 #include "model/Lists.h"
 #include "model/State.h"
 #include "pages/setup/FieldChecks.h"
@@ -256,7 +257,7 @@ bool DscPage::ValidateDscPage() {
 }
 
 void DscPage::ShowUserMmsiCount() {
-    txtFCount.SetText(std::to_string(gImage[kUserMmsiCountAt]));
+    txtFCount.SetText(std::to_string(gImage[imageaddr::kUserMmsiCount]));
 }
 
 }  // namespace pages

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ImageFields.h"
 #include "model/Rules.h"
 #include "model/State.h"
 #include "model/TextChars.h"
@@ -11,10 +12,6 @@
 namespace pages {
 
 namespace {
-
-constexpr int kMarineEnableBitmap = 0x100;  // + 0x40 per group, 30 bytes each
-constexpr int kMarineEnableStride = 0x40;
-constexpr int kMarineEnableBytes = 30;
 
 bool ValidRow(int index) {
     return index >= 0 && index < kUsableRows;
@@ -197,8 +194,8 @@ void UsablePage::chkUsable_Click_Proc(int index) {
 }
 
 void UsablePage::GiveFirstChannel(int index) {
-    const int base = kMarineEnableBitmap + kMarineEnableStride * index;
-    for (int k = 0; k < kMarineEnableBytes; ++k) {
+    const int base = imageaddr::kUsaEnable + imageaddr::kMarineEnableStride * index;
+    for (int k = 0; k < imageaddr::kMarineBitmapBytes; ++k) {
         if (gImage[base + k] != 0) return;
     }
     // Slot 0's bit stays set until the image is rebuilt from the records, so a second tick adds nothing.
