@@ -2,8 +2,8 @@
 // runs.
 #include <string>
 
-#include "pages/setup/AtisPage.h"
 #include "pages/fields/Hints.h"
+#include "pages/setup/AtisPage.h"
 #include "pages/setup/SetupShared.h"
 
 namespace pages {

@@ -1,7 +1,7 @@
 // The Common Setup page's controls at their design places (twips, inside their frame) and the handlers
 // each one runs.
-#include "pages/setup/CommonPage.h"
 #include "pages/fields/Hints.h"
+#include "pages/setup/CommonPage.h"
 #include "pages/setup/SetupShared.h"
 
 namespace pages {

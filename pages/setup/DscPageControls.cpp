@@ -1,7 +1,7 @@
 // The DSC Setup page's controls at their places (twips, inside their tab page) and the handlers each one
 // runs.
-#include "pages/setup/DscPage.h"
 #include "pages/fields/Hints.h"
+#include "pages/setup/DscPage.h"
 #include "pages/setup/SetupShared.h"
 
 namespace pages {

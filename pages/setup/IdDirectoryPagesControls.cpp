@@ -1,7 +1,7 @@
 // The directory entry page's controls at their places (twips, inside pictGG) and the handlers each one
 // runs.
-#include "pages/setup/IdDirectoryPages.h"
 #include "pages/fields/Hints.h"
+#include "pages/setup/IdDirectoryPages.h"
 #include "pages/setup/SetupShared.h"
 
 namespace pages {

@@ -24,13 +24,13 @@ TEST(TextChars, ACharacterIsASequenceAndEveryStrayByteIsOneOfItsOwn) {
         {"\xE6\x97\xA5\xF0\x9F\x98\x80", {"\xE6\x97\xA5", "\xF0\x9F\x98\x80"}},
         {"\x80"
          "A",
-         {"\x80", "A"}},  // a continuation byte at the start
+         {"\x80", "A"}},                       // a continuation byte at the start
         {"A\x80\x80", {"A", "\x80", "\x80"}},  // continuation bytes no lead announced
         {"\xC3"
          "A",
-         {"\xC3", "A"}},  // a sequence cut short does not swallow the next character
+         {"\xC3", "A"}},                       // a sequence cut short does not swallow the next character
         {"A\xE2\x82", {"A", "\xE2", "\x82"}},  // nor is it merged at the end of the text
-        {"\xFF\x80", {"\xFF", "\x80"}},      // no lead byte at all
+        {"\xFF\x80", {"\xFF", "\x80"}},        // no lead byte at all
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SplitChars(c.text), c.chars) << c.text;

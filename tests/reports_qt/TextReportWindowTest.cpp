@@ -25,11 +25,11 @@
 #include "model/State.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtPrompter.h"
+#include "platform/qt/Twips.h"
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/FakePrompter.h"
 #include "reports/TextReport.h"
 #include "reports/qt/TextReportWindow.h"
-#include "platform/qt/Twips.h"
 #include "tests/reports_qt/ReportWindowSupport.h"
 
 namespace fs = std::filesystem;
