@@ -17,7 +17,7 @@
 #include "bench/ReportBenchSupport.h"
 #include "model/Models.h"
 #include "model/Plans.h"
-#include "pages/channels/TitleColumns.h"
+#include "model/TitleColumns.h"
 #include "platform/testing/FakePrompter.h"
 #include "reports/TextReport.h"
 #include "reports/qt/PrintReportQt.h"
@@ -46,10 +46,9 @@ int main(int argc, char** argv) {
     }
     InitChannelPlan();
     LoadWxPlan();
-    pages::InitTitleColPrint();
     const RadioData d = FullDataSet(kModel);
     const std::string name = GetModelName(d.image, kModel);
-    const PrintSource src{d, kModel, name, gChannelPlan, pages::gTitleColPrint};
+    const PrintSource src{d, kModel, name, gChannelPlan, gTitleColPrint};
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     FakePrompter prompter;

@@ -8,6 +8,7 @@
 #include "files/StringList.h"
 #include "model/Codec.h"
 #include "model/ErrorLog.h"
+#include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 #include "model/Models.h"
 #include "model/Rules.h"
@@ -98,8 +99,8 @@ bool ExportHexImage(const fs::path& path, RadioData& d, int model, std::chrono::
     }
     EncodeImage(d, model, today);
     FixLastChannel(d, model);
-    d.image[rulesaddr::kChecksum] =
-        CalcChecksum8(d.image, rulesaddr::kChecksumFirst, rulesaddr::kChecksumCount);
+    d.image[imageaddr::kChecksum] =
+        CalcChecksum8(d.image, imageaddr::kChecksumFirst, imageaddr::kChecksumCount);
     return SaveHexFileAs(path, d, prompter);
 }
 

@@ -2,6 +2,7 @@
 
 #include "files/Cp1252.h"
 #include "files/FileIo.h"
+#include "model/TextChars.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ IniKeyRec MakeKey(std::string_view line, size_t eq) {
     }
     k.Value = std::string(v);
     return k;
-}
-
-// The first n characters of a UTF-8 text (a character is a lead byte with its continuation bytes).
-std::string_view FirstChars(std::string_view text, size_t n) {
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == n) return text.substr(0, i);
-    }
-    return text;
 }
 
 }  // namespace
@@ -156,7 +148,7 @@ std::string GetIniString(const IniFile& ini, std::string_view section, std::stri
     const IniKeyRec* k = ini.FindInFirstSection(section, key);
     std::string value = k ? (k->Marked ? "#" : "") + k->Value : std::string("<NONE>");
     // The service fills a buffer of 128 characters and ends the text with a NUL.
-    std::string buffer(FirstChars(value, kBufferSize - 1));
+    std::string buffer = FirstChars(value, static_cast<int>(kBufferSize) - 1);
     buffer.resize(kBufferSize, '\0');
     std::string result = TrimAtNul(buffer);
     if (result == "<NONE>") return {};

@@ -8,13 +8,14 @@
 #include "files/FileIo.h"
 #include "model/CodecParts.h"
 #include "model/ImageBits.h"
+#include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 #include "platform/Platform.h"
 
 namespace {
 
-using namespace rulesaddr;
+using namespace imageaddr;
 using namespace datkeys;
 
 constexpr std::string_view kGroupSection = "Usable CH Group Setup";

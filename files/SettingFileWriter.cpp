@@ -7,12 +7,13 @@
 #include "files/DatNumbers.h"
 #include "model/CodecParts.h"
 #include "model/ImageBits.h"
+#include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 
 namespace {
 
-using namespace rulesaddr;
+using namespace imageaddr;
 using namespace datkeys;
 
 // The image as the file carries it: on the models with DSC, bytes 0xA0-0xA6 hold the DSC settings and

@@ -2,12 +2,13 @@
 #include "link/CloneLink.h"
 #include "link/TransferPlan.h"
 #include "model/ErrorLog.h"
+#include "model/ImageFields.h"
 #include "model/Models.h"
 
 namespace {
 
 constexpr int kProductAddr = 0x3FF2;
-constexpr int kDestinationAddr = 0xA8;
+constexpr int kDestinationAddr = imageaddr::kDestination;
 constexpr uint8_t kDestinationBit5 = 0x20;
 constexpr uint8_t kDestinationBit4 = 0x10;
 constexpr int kPauseAfterTransferMs = 500;

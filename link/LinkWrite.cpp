@@ -1,11 +1,12 @@
 // The image write: two bytes taken over from the radio, then the write plan.
 #include "link/CloneLink.h"
 #include "link/TransferPlan.h"
+#include "model/ImageFields.h"
 
 namespace {
 
 constexpr int kRadioByteAddr = 0x5A;
-constexpr int kDestinationAddr = 0xA8;
+constexpr int kDestinationAddr = imageaddr::kDestination;
 constexpr uint8_t kRadioBitsOfA8 = 0x04;  // bit 2 comes from the radio
 constexpr int kFixedByteAddr = 0x1F8;
 constexpr uint8_t kFixedByteValue = 0xA1;

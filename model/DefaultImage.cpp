@@ -5,13 +5,14 @@
 
 #include "model/Codec.h"
 #include "model/ImageBits.h"
+#include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 #include "model/Models.h"
 
 namespace {
 
-constexpr int kBandExpCodeAt = 0xAE;
-constexpr int kDestinationByte = 0xA8;
+constexpr int kBandExpCodeAt = imageaddr::kExpandCode;
+constexpr int kDestinationByte = imageaddr::kDestination;
 constexpr int kBandExpDisabledBit = 2;
 
 void Put(Image& image, int start, std::initializer_list<uint8_t> bytes) {

@@ -7,6 +7,7 @@
 #include "model/ImageBits.h"
 #include "model/ImageFields.h"
 #include "model/Rules.h"
+#include "model/TextChars.h"
 #include "platform/Platform.h"
 
 using namespace imageaddr;
@@ -121,7 +122,7 @@ void EncodeExpRecord(Image& image, const ChannelRec& rec, int start, int model,
     for (int k = 0; k <= 2; ++k) SetBit(kind, BoolToBit(rec.LmrExp || !rec.Group[k]), 3 - k);
     image[start + 15] = kind;
 
-    WriteImageText(image, start + 1, FitText(rec.CHDisplayL, 2) + FitText(rec.CHDisplayR, 2), 4);
+    WriteImageText(image, start + 1, PadRight(rec.CHDisplayL, 2) + PadRight(rec.CHDisplayR, 2), 4);
     WriteBcdFreq(image, start + 5, rec.Rxfreq);
     WriteBcdFreq(image, start + 8, rec.Txfreq);
     // Tone bytes at byte 10 begin on the last byte of the TX frequency and so overwrite it.

@@ -39,10 +39,6 @@ std::string_view TrimBlanks(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-bool IsUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 std::string FormatFreq3(double f) {
@@ -197,19 +193,13 @@ std::string GetStrDcs(int value, std::span<const std::string> dcsList) {
     return "";
 }
 
-std::string PadRight(std::string_view text, int w) {
-    if (w <= 0) return "";
-    std::string out;
-    int count = 0;
-    for (char c : text) {
-        if (!IsUtf8Continuation(c)) {
-            if (count == w) break;
-            ++count;
-        }
-        out += c;
-    }
-    out.append(static_cast<size_t>(w - count), ' ');
-    return out;
+DisplayHalves ChannelDisplayHalves(const ChannelRec& rec) {
+    return {ToRadioCase(PadRight(rec.CHDisplayL, 2)), ToRadioCase(LastChars(" " + rec.CHDisplayR, 2))};
+}
+
+std::string ChannelDisplayText(const ChannelRec& rec) {
+    const DisplayHalves halves = ChannelDisplayHalves(rec);
+    return halves.left + halves.right;
 }
 
 std::string PadPrnLabel(std::string_view text, int w) {

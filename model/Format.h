@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Plans.h"
+#include "model/TextChars.h"
 
 // Frequencies in MHz; zero or less (or not a number) means no frequency and shows as dashes. Texts and
 // raster tests round as the image does (RoundDecimalHalfAway): 150.00625 is 150.0063, 156.0125 is 156.013.
@@ -50,8 +51,16 @@ std::string GetStrTone(const ChannelRec& tones, bool isRx, std::span<const std::
 // DCS value 1-104 "023N" .. ; 105-208 the inverted code "023I" ..; any other value "".
 std::string GetStrDcs(int value, std::span<const std::string> dcsList);
 
-// Fixed-width texts; widths count characters, not bytes.
-std::string PadRight(std::string_view text, int w);
+// An LMR/EXP channel's display number as the radio shows it, in its letter forms (ToRadioCase): the left
+// half cut or filled with blanks to two characters, and the right half with a blank before it, cut to its
+// last two characters. The text is the two put together ("HELo", "A  5").
+struct DisplayHalves {
+    std::string left, right;
+};
+DisplayHalves ChannelDisplayHalves(const ChannelRec& rec);
+std::string ChannelDisplayText(const ChannelRec& rec);
+
+// Fixed-width texts; widths count characters, not bytes (PadRight in model/TextChars.h).
 std::string PadPrnLabel(std::string_view text, int w);
 std::string Pad4OrDashes(std::string_view text);
 std::string Pad12OrDashes(std::string_view text);

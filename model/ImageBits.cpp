@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/DecimalRound.h"
+#include "model/TextChars.h"
 
 namespace {
 constexpr uint8_t kNoChar = 0xFF;
@@ -77,27 +78,6 @@ int64_t ScanBcdFreqUnits(const Image& image, int start) {
     return digits;
 }
 }  // namespace
-
-std::vector<std::string> SplitChars(const std::string& text) {
-    std::vector<std::string> chars;
-    size_t i = 0;
-    while (i < text.size()) {
-        auto lead = static_cast<uint8_t>(text[i]);
-        size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        size_t end = i + 1;
-        while (end < text.size() && end < i + len && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) ++end;
-        chars.push_back(text.substr(i, end - i));
-        i = end;
-    }
-    return chars;
-}
-
-std::string FitText(const std::string& text, int n) {
-    std::vector<std::string> chars = SplitChars(text);
-    std::string out;
-    for (int i = 0; i < n; ++i) out += i < static_cast<int>(chars.size()) ? chars[i] : std::string(" ");
-    return out;
-}
 
 void SetBit(uint8_t& b, int value, int bitNo) {
     if (bitNo < 0 || bitNo > 7) return;
@@ -198,10 +178,7 @@ void WriteImageText(Image& image, int start, const std::string& text, int n) {
 
 void WriteImageTextRight(Image& image, int start, std::string& text, int n) {
     if (n < 0) n = 0;
-    std::vector<std::string> chars = SplitChars(std::string(n, ' ') + text);
-    std::string right;
-    for (size_t i = chars.size() - n; i < chars.size(); ++i) right += chars[i];
-    text = right;
+    text = PadLeft(text, n);
     WriteChars(image, start, text, n, InCallSignSet);
 }
 

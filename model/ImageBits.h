@@ -53,11 +53,6 @@ int FilterDirChar(const std::string& ch);
 // The one-character text of a byte of the name reader's set, "" otherwise.
 std::string FilterImageChar(uint8_t b);
 
-// The characters of a UTF-8 text, one sequence each (a stray byte counts as one character).
-std::vector<std::string> SplitChars(const std::string& text);
-// The text blank-filled or cut to n characters.
-std::string FitText(const std::string& text, int n);
-
 // BCD frequency, 3 bytes: f - 100 MHz as "00.0000" one digit per nibble, f rounded to 0.0001 MHz as its
 // texts are (half away from zero on its 15 significant digits: 150.00625 stores 50 00 63). f <= 100,
 // f >= 200 and a value that rounds to 100 or 200 store 00 00 00.

@@ -22,8 +22,23 @@ inline bool HasArea(ModelArea area, int model) {
 }
 
 namespace imageaddr {
+constexpr int kLastChGroup = 0x46;
+constexpr int kLastMode = 0x47;  // 0 channel mode, 1 weather mode
+constexpr int kLastWx = 0x48;
+constexpr int kLastDisplayCh = 0x50;
+constexpr int kMarineLmrCh = 0x52;
+constexpr int kPriorityCh = 0x54;  // three big-endian words, groups 0-2
 constexpr int kGroupFlags = 0x5D;  // usable bit of group g at bit 3 - g; bit 0 the joined LMR/EXP group
-constexpr int kAtisFlags = 0x1F9;  // ATIS usable bits 7-4, killer bits 3-0
+constexpr int kChecksum = 0x5F;    // sum of 0x42-0x5E, written by the raw image export
+constexpr int kChecksumFirst = 0x42;
+constexpr int kChecksumCount = 29;
+constexpr int kPriorityLists = 0x60;  // three lists of ten little-endian words
+constexpr int kPriorityListBytes = 20;
+constexpr int kPriorityListWords = 10;
+constexpr int kExpandCode = 0xAE;
+constexpr int kUserMmsiCount = 0x1F5;  // the radio's count of User MMSI settings
+constexpr int kAtisFlags = 0x1F9;      // ATIS usable bits 7-4, killer bits 3-0
+constexpr int kAtisMode = 0x1FA;
 constexpr int kAtisCode = 0x1FB;
 constexpr int kDestination = 0xA8;  // bit 5: copied into the marine records as ScrambleAllowed
 
@@ -33,6 +48,7 @@ constexpr int kIntlEnable = 0x140;
 constexpr int kIntlScan = 0x160;
 constexpr int kCanEnable = 0x180;
 constexpr int kCanScan = 0x1A0;
+constexpr int kMarineEnableStride = 0x40;  // from one group's enable bitmap to the next
 constexpr int kMarineBitmapBytes = 30;
 constexpr int kWxEnable = 0x1C0;
 constexpr int kWxScan = 0x1D0;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr std::array<ModelTableEntry, kModelCount> kModelTable{{
 }};
 
 constexpr uint8_t kProductType = 2;
-constexpr int kDestinationByte = 0xA8;
+constexpr int kDestinationByte = imageaddr::kDestination;
 constexpr uint8_t kDestinationBit = 0x20;
 }  // namespace
 

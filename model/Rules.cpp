@@ -5,10 +5,11 @@
 #include <system_error>
 
 #include "model/ImageBits.h"
+#include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 #include "model/Models.h"
 
-using namespace rulesaddr;
+using namespace imageaddr;
 
 namespace {
 constexpr int kChannel16 = 32;
@@ -46,7 +47,7 @@ std::span<const ChannelRec> WxTable(const RadioData& d) {
 bool IsMarineChUsable(const Image& image, int slot, int group) {
     if (slot < 0 || slot >= kMarineSlots || group < 0 || group > 2) return false;
     return IsGroupUsable(image, group) &&
-           GetImageBitMsb(image, kMarineEnable + kMarineEnableStride * group + slot / 8, slot % 8);
+           GetImageBitMsb(image, kUsaEnable + kMarineEnableStride * group + slot / 8, slot % 8);
 }
 
 bool IsExpChUsable(const Image& image, int k) {
@@ -150,11 +151,11 @@ void UpdateAtisModeBits(Image& image, int model) {
     bool callSigns = false;
     for (int i = 0; i < kAtisCallSigns && !callSigns; ++i) {
         for (int j = 0; j <= 2; ++j) {
-            if (image[kAtisCallSignTable + 8 * i + j] != 0xFF) callSigns = true;
+            if (image[kCallSignArea + kCallSignSize * i + j] != 0xFF) callSigns = true;
         }
     }
     for (int k = 0; k <= 3; ++k) {
-        int mode = GetBit(image[kAtisUsable], 7 - k) == 0 ? 0 : (callSigns ? 2 : 1);
+        int mode = GetBit(image[kAtisFlags], 7 - k) == 0 ? 0 : (callSigns ? 2 : 1);
         SetBitField(image[kAtisMode], 2, 7 - 2 * k, mode);
     }
 }

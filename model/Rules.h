@@ -10,32 +10,6 @@
 
 #include "model/State.h"
 
-// Image offsets the rules work on.
-namespace rulesaddr {
-constexpr int kLastChGroup = 0x46;
-constexpr int kLastMode = 0x47;  // 0 channel mode, 1 weather mode
-constexpr int kLastWx = 0x48;
-constexpr int kLastDisplayCh = 0x50;
-constexpr int kMarineLmrCh = 0x52;
-constexpr int kPriorityCh = 0x54;  // three big-endian words, groups 0-2
-constexpr int kGroupFlags = 0x5D;  // usable bit of group g at bit 3 - g
-constexpr int kChecksum = 0x5F;    // sum of 0x42-0x5E, written by the raw image export
-constexpr int kChecksumFirst = 0x42;
-constexpr int kChecksumCount = 29;
-constexpr int kPriorityLists = 0x60;  // three lists of ten little-endian words
-constexpr int kPriorityListBytes = 20;
-constexpr int kPriorityListWords = 10;
-constexpr int kDestination = 0xA8;
-constexpr int kExpandCode = 0xAE;
-constexpr int kMarineEnable = 0x100;  // + 0x40 x group
-constexpr int kMarineEnableStride = 0x40;
-constexpr int kWxEnable = 0x1C0;
-constexpr int kExpEnable = 0x1C2;
-constexpr int kAtisUsable = 0x1F9;
-constexpr int kAtisMode = 0x1FA;
-constexpr int kAtisCallSignTable = 0x3100;  // 20 entries of 8 bytes
-}  // namespace rulesaddr
-
 // Usability in the image: a channel is usable when its group is usable and its enable bit is set.
 // Groups: 0 USA, 1 INTL, 2 CANADA. Every test is false outside its own range.
 bool IsChUsable(const Image& image, int idx, int group);

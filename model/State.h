@@ -84,3 +84,15 @@ extern BandExpansionCodes gBandExpCodes;
 
 // Back to the state at start-up (everything zero or empty, plans unbuilt); for tests.
 void ResetProgramState();
+
+// Holds gBusy set while the program itself fills a page, and restores it on every way out.
+class ScopedBusy {
+  public:
+    ScopedBusy() : saved_(gBusy) { gBusy = true; }
+    ~ScopedBusy() { gBusy = saved_; }
+    ScopedBusy(const ScopedBusy&) = delete;
+    ScopedBusy& operator=(const ScopedBusy&) = delete;
+
+  private:
+    bool saved_;
+};

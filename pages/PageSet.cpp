@@ -1,6 +1,5 @@
 #include "pages/PageSet.h"
 
-#include "pages/channels/TitleColumns.h"
 #include "platform/HelpService.h"
 
 namespace pages {
@@ -47,11 +46,6 @@ void PageSet::HideStartupControls() {
 
 void PageSet::ApplyExpansionFrameVisibility() {
     expansion.ApplyStartupVisibility();
-}
-
-void PageSet::InitTitleColumns() {
-    InitTitleColPrint();
-    InitTitleColGrid();
 }
 
 void PageSet::InitControls() {

@@ -44,8 +44,6 @@ class PageSet {
     // band-expansion frame shown only in the expansion mode, its help button only in service mode.
     void HideStartupControls();
     void ApplyExpansionFrameVisibility();
-    // The column tables of the LMR/EXP list and of the printed EXP table; once, near the load's end.
-    void InitTitleColumns();
 
     // Every new data set, with gBusy set: every page's lists, captions and values made again.
     void InitControls();

@@ -175,7 +175,7 @@ void PrintExpLmrRows(PrintDocument& doc, const PrintSource& src, std::span<const
         // With one record in one of two lists, the LMR page marks only its own half enabled.
         const bool enabled = caps.oneRecordTwoLists ? rec.Enable && rec.LmrExp == isLmr : rec.Enable;
         RowPrinter row(doc, columns);
-        row(std::to_string(++number))(ChannelDisplayText(rec))(GetStrEnable(enabled))(
+        row(std::to_string(++number))(ChannelDisplayCell(rec))(GetStrEnable(enabled))(
             FormatFreq4(rec.Rxfreq))(FormatFreq4(rec.Txfreq))(GetStrLow(rec.LowPower))(GetStrUp(rec.PowUp));
         if (!caps.landMobileIsLmr) {
             row(GetStrMem(rec.ScanMemory));
@@ -192,7 +192,7 @@ void PrintExpLmrRows(PrintDocument& doc, const PrintSource& src, std::span<const
 void PrintExpColumnTitles(PrintDocument& doc, const PrintSource& src) {
     for (bool dashes : {false, true}) {
         float x = 0;
-        for (const pages::TitleColRec& col : src.titleCols) {
+        for (const TitleColRec& col : src.titleCols) {
             if (!col.PrintVisible) continue;
             doc.PrintAt(dashes ? col.Underline : col.Title, x, false);
             x += static_cast<float>(col.Width);
@@ -217,7 +217,7 @@ void PrintExpColumnRows(PrintDocument& doc, const PrintSource& src, std::span<co
             cell(entry, GetStrUse(rec.Group[static_cast<size_t>(group)] && rec.LmrExp == isLmr, false));
         };
         cell(0, std::to_string(++number));
-        cell(1, ChannelDisplayText(rec));
+        cell(1, ChannelDisplayCell(rec));
         groupCell(3, 0);
         groupCell(4, 1);
         groupCell(5, 2);

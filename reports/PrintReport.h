@@ -9,10 +9,8 @@
 
 #include "model/Plans.h"
 #include "model/State.h"
-#include "pages/channels/TitleColumns.h"
+#include "model/TitleColumns.h"
 #include "reports/PrintDocument.h"
-
-using TitleColTable = std::array<pages::TitleColRec, pages::kTitleColCount>;
 
 // What the report is drawn from; nothing of it is written.
 struct PrintSource {

@@ -5,6 +5,5 @@
 
 #include "model/Records.h"
 
-// The channel display as the radio shows it: two characters of the left half, then the right half with
-// a blank before it, cut to its last two characters.
-std::string ChannelDisplayText(const ChannelRec& rec);
+// The channel display as the radio shows it (ChannelDisplayText), filled to its four-character cell.
+std::string ChannelDisplayCell(const ChannelRec& rec);

@@ -115,7 +115,7 @@ void AppendExpLmrLine(ReportLines& out, const ReportSource& src, bool isLmr, int
                       const std::vector<std::string>& dcs) {
     const ModelCapabilities& caps = CapabilitiesOf(src.model);
     CellLine line;
-    line(std::to_string(number), 4)(ChannelDisplayText(rec), 6);
+    line(std::to_string(number), 4)(ChannelDisplayCell(rec), 6);
     if (caps.oneRecordTwoLists && isLmr) {
         line(rec.LmrExp ? GetStrEnable(rec.Enable) : "------", 8);
     } else if (caps.oneRecordTwoLists) {

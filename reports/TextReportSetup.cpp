@@ -2,16 +2,16 @@
 #include <array>
 
 #include "model/Format.h"
+#include "model/ImageFields.h"
 #include "model/Lists.h"
 #include "model/ModelCapabilities.h"
+#include "model/TextChars.h"
 #include "reports/TextReportSections.h"
 
 namespace {
 
 constexpr int kLabel = 35;
 constexpr int kValue = 18;
-// The radio's count of User MMSI settings, shown beside the User MMSI.
-constexpr size_t kUserMmsiCountByte = 0x1F5;
 
 std::string GroupColumnTitle(int model) {
     return GetStrExpLmr(true, model) + " CH";
@@ -43,7 +43,7 @@ void AppendDscBasicSection(ReportLines& out, const ReportSource& src) {
     out.Line(CellLine()("User MMSI:", kLabel)(UserMmsiDigits(dsc.UserMmsi), 12)
                  .Raw("----- ")
                  .Raw(PadPrnLabel("Count", 7))
-                 .Raw(std::to_string(src.d.image[kUserMmsiCountByte]))
+                 .Raw(std::to_string(src.d.image[imageaddr::kUserMmsiCount]))
                  .Text());
     AppendOnOff(out, "Distress Cancel Call:", dsc.PosRequest[0]);
     AppendOnOff(out, "Stanby Mode:", dsc.PosRequest[1]);
@@ -112,13 +112,7 @@ void AppendAtisCallSignSection(ReportLines& out, const ReportSource& src) {
 }  // namespace
 
 std::string UserMmsiDigits(std::string_view stored) {
-    size_t count = 0, end = 0;
-    for (; end < stored.size(); ++end) {
-        if ((static_cast<unsigned char>(stored[end]) & 0xC0) == 0x80) continue;  // inside a character
-        if (count == 9) break;
-        ++count;
-    }
-    return std::string(stored.substr(0, end));
+    return FirstChars(stored, 9);
 }
 
 void AppendSetupSections(ReportLines& out, const ReportSource& src) {

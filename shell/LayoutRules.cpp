@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-int TwipsToPixels(double twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-double PixelsToTwips(int pixels) {
-    return static_cast<double>(pixels) * kTwipsPerPixel;
-}
-
 namespace {
 
 int16_t ToInt16(double v) {

@@ -5,9 +5,7 @@
 #include <array>
 #include <cstdint>
 
-constexpr int kTwipsPerPixel = 15;
-int TwipsToPixels(double twips);
-double PixelsToTwips(int pixels);
+#include "platform/qt/Twips.h"
 
 // The window: initial size in pixels, least size in twips (outer size, borders included).
 constexpr int kInitialWidthPx = 607;

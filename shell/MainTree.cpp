@@ -6,6 +6,7 @@
 
 #include "pages/PageSet.h"
 #include "pages/channels/qt/ChannelGridModel.h"
+#include "pages/fields/Hints.h"
 #include "shell/MainPageHost.h"
 #include "shell/MainWindow.h"
 #include "shell/TreeRules.h"
@@ -141,7 +142,7 @@ void MainWindow::SelectTreeNode(const std::string& key) {
 }
 
 void MainWindow::tvTreeView_NodeClick(QTreeWidgetItem* node) {
-    SetStatusText(1, kTreeHint);
+    SetStatusText(1, pages::kArrowsHint);
     QTreeWidgetItem* chosen = SelectedNode();
     const int index = NodeIndex(chosen);
     if (index == mSelectedNodeIndex) return;
@@ -191,7 +192,7 @@ void MainWindow::tvTreeView_GotFocus(Qt::FocusReason reason) {
             LeaveFieldForTree();
             break;
     }
-    if (tvTreeView->hasFocus()) SetStatusText(1, kTreeHint);
+    if (tvTreeView->hasFocus()) SetStatusText(1, pages::kArrowsHint);
 }
 
 void MainWindow::LeaveFieldForTree() {
@@ -200,7 +201,7 @@ void MainWindow::LeaveFieldForTree() {
 }
 
 void MainWindow::tvTreeView_Click() {
-    SetStatusText(1, kTreeHint);
+    SetStatusText(1, pages::kArrowsHint);
     const int index = NodeIndex(SelectedNode());
     if (index > 0 && index != mSelectedNodeIndex) {
         mSelectedNodeIndex = index;
@@ -274,7 +275,7 @@ void MainWindow::ShowNodePanel(QTreeWidgetItem* node) {
     }
     FollowPages();
     pages_->expansion.ShowExpandCode();
-    SetStatusText(1, kTreeHint);
+    SetStatusText(1, pages::kArrowsHint);
     mDataChanged = kept;
 }
 

@@ -18,6 +18,7 @@
 #include "model/Plans.h"
 #include "pages/PageSet.h"
 #include "pages/channels/qt/ChannelGridModel.h"
+#include "pages/fields/Hints.h"
 #include "pages/fields/qt/FormBinding.h"
 #include "platform/HelpService.h"
 #include "platform/Platform.h"
@@ -152,7 +153,6 @@ void MainWindow::FormLoad() {
     }
     wheel_->HookGridWheel(MSFlexGrid1, 0);
     wheel_->HookGridWheel(MSFlexGrid2, 1);
-    pages_->InitTitleColumns();
     mDataChanged = false;
 
     SetHourglass(false);

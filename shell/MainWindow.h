@@ -43,8 +43,7 @@ class FormBinding;
 class PageSet;
 }  // namespace pages
 
-// The key hints of the settings tree and of the channel list grid in status panel 1.
-inline constexpr const char* kTreeHint = "[Up]/[Down]/[Left]/[Right]:Change of a Selection item.";
+// The key hint of the channel list grid in status panel 1 (the tree's is pages::kArrowsHint).
 inline constexpr const char* kGridHint = "[Double click],[Enter]:Jump the Setting screen.";
 
 class MainWindow : public QMainWindow {

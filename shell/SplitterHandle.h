@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/qt/Twips.h"
+
 class SplitterHandle : public QWidget {
   public:
     explicit SplitterHandle(QWidget* parent) : QWidget(parent) {
@@ -25,7 +27,7 @@ class SplitterHandle : public QWidget {
 
   private:
     static void Send(const std::function<void(double)>& f, QMouseEvent* e) {
-        if (f) f(e->position().x() * 15.0);
+        if (f) f(PixelsToTwips(e->position().x()));
         e->accept();
     }
 };

@@ -7,7 +7,6 @@
 #include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
 #include "pages/channels/TreeNodes.h"
 

@@ -3,11 +3,12 @@
 
 #include "model/Format.h"
 #include "model/ImageBits.h"
+#include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 #include "model/Narrowband.h"
 #include "model/Rules.h"
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
+#include "model/TextChars.h"
 #include "pages/channels/ChannelPage.h"
 #include "pages/channels/TreeNodes.h"
 #include "platform/Platform.h"
@@ -15,28 +16,6 @@
 namespace pages {
 
 namespace {
-
-bool IsUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The first / last n characters (not bytes) of text.
-std::string LeftChars(std::string_view text, int n) {
-    size_t i = 0;
-    for (int count = 0; i < text.size(); ++i) {
-        if (!IsUtf8Continuation(text[i]) && count++ == n) break;
-    }
-    return std::string(text.substr(0, i));
-}
-
-std::string RightChars(std::string_view text, int n) {
-    size_t i = text.size();
-    for (int count = 0; i > 0 && count < n;) {
-        --i;
-        if (!IsUtf8Continuation(text[i])) ++count;
-    }
-    return std::string(text.substr(i));
-}
 
 // The list position of a stored value whose list holds the value at its own position; none (-1) for a
 // value the list does not hold, so that nothing wrong is shown and nothing is stored over it.
@@ -66,8 +45,8 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
         ScopedBusy busy;
 
         txtCN[0].SetMaxLength(2);
-        txtCN[0].SetText(ToRadioCase(LeftChars(rec.CHDisplayL, 2)));
-        txtCN[1].SetText(ToRadioCase(RightChars(rec.CHDisplayR, 2)));
+        txtCN[0].SetText(ToRadioCase(FirstChars(rec.CHDisplayL, 2)));
+        txtCN[1].SetText(ToRadioCase(LastChars(rec.CHDisplayR, 2)));
         txtCN[0].SetHelpContext(2501);
         txtCN[1].SetHelpContext(2501);
         // The page shows the frequencies on the raster, and the records then hold what is shown.
@@ -106,7 +85,7 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
     host_.SetPanelEnabled(Panel::C, true);
 
     EnableChannelControls(chkCEnable.Ticked());
-    if (GetBit(gImage[rulesaddr::kDestination], 5) == 0) {
+    if (GetBit(gImage[imageaddr::kDestination], 5) == 0) {
         cmbScramble.SetEnabled(false);
         lblCScramble.SetEnabled(false);
     }

@@ -8,7 +8,7 @@
 #include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 #include "model/State.h"
-#include "pages/channels/TitleColumns.h"
+#include "model/TitleColumns.h"
 #include "pages/channels/TreeNodes.h"
 #include "pages/channels/WeatherPage.h"
 
@@ -101,21 +101,6 @@ void ListGrid::Notify(Change c, int row, int col) {
 
 namespace {
 
-bool IsUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The last n characters of a UTF-8 text.
-std::string RightChars(std::string_view s, int n) {
-    size_t pos = s.size();
-    for (int k = 0; k < n && pos > 0; ++k) {
-        do {
-            --pos;
-        } while (pos > 0 && IsUtf8Continuation(s[pos]));
-    }
-    return std::string(s.substr(pos));
-}
-
 // A frequency of the record is brought onto the raster before it is shown, as the record's own value.
 std::string RecordFreq4(double& f) {
     if (f > 0 && std::isfinite(f)) f = RoundFreqStep(f);
@@ -176,7 +161,7 @@ enum ProgCol : int {
 void FillProgRow(ListGrid& grid, int r, ChannelRec& rec, const ToneLists* tones) {
     grid.SetTextMatrix(r, kProgCh, std::to_string(r));
     grid.SetTextMatrix(r, kProgEnable, EnableText(rec.Enable));
-    grid.SetTextMatrix(r, kProgDisp, DisplayText(rec));
+    grid.SetTextMatrix(r, kProgDisp, ChannelDisplayText(rec));
     grid.SetTextMatrix(r, kProgRx, RecordFreq4(rec.Rxfreq));
     grid.SetTextMatrix(r, kProgTx, RecordFreq4(rec.Txfreq));
     grid.SetTextMatrix(r, kProgLow, GetStrLow(rec.LowPower));
@@ -209,7 +194,7 @@ void FillExpCell(ListGrid& grid, int r, int col, int entry, ChannelRec& rec, con
             break;
         case kTitleChd:
         case kTitleDisp:
-            text = DisplayText(rec);
+            text = ChannelDisplayText(rec);
             break;
         case kTitleEnable:
             text = EnableText(rec.Enable);
@@ -282,10 +267,6 @@ int CopyEnabledChannels(std::vector<ChannelRec>& dst, std::span<const ChannelRec
         dst.push_back(std::move(copy));
     }
     return static_cast<int>(dst.size());
-}
-
-std::string DisplayText(const ChannelRec& rec) {
-    return ToRadioCase(PadRight(rec.CHDisplayL, 2)) + ToRadioCase(RightChars(" " + rec.CHDisplayR, 2));
 }
 
 void SetGridTitleMarine(ListGrid& grid, int model) {

@@ -107,9 +107,6 @@ std::string FindChannelNoByName(std::string_view name);  // on gChannelPlan
 // Copies (the marine fields of) the enabled records of src, in table order, into dst; returns their count.
 int CopyEnabledChannels(std::vector<ChannelRec>& dst, std::span<const ChannelRec> src);
 
-// The text of an LMR/EXP channel's display number as the radio shows it: two characters of each half.
-std::string DisplayText(const ChannelRec& rec);
-
 // Columns, titles, widths and alignments of the four lists. The marine list has no "VS" and "CH Name"
 // columns for model 1.
 void SetGridTitleMarine(ListGrid& grid, int model);

@@ -5,7 +5,6 @@
 
 #include "model/Format.h"
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
 
 namespace pages {

@@ -7,7 +7,6 @@
 #include "model/Lists.h"
 #include "model/ModelCapabilities.h"
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
 #include "pages/channels/TreeNodes.h"
 
 namespace pages {
@@ -20,10 +19,6 @@ ChannelRec* MarineRecord(std::vector<ChannelRec>& table, int n) {
 }
 
 }  // namespace
-
-Colour GetEnableColor(bool enabled) {
-    return enabled ? kWindowText : kInactiveCaption;
-}
 
 Colour GetEditBackColor(bool editable) {
     return editable ? kWindowBackground : kButtonFace;

@@ -13,8 +13,7 @@
 
 namespace pages {
 
-// The colour of a joining line by the enabled state of its item, and the background of a lockable box.
-Colour GetEnableColor(bool enabled);
+// The background of a lockable box (a joining line's colour is GetEnableColor).
 Colour GetEditBackColor(bool editable);
 // The scrambler list position of a Scramble value: 0 "Off" when bit 2 is clear, else code + 1.
 int ScrambleListIndex(int code);
@@ -30,11 +29,6 @@ int FilterFreqKey(int key);
 // Channel names: digits, capitals, "-", "/", ",", blank, "_", "." and Backspace; small letters become
 // capitals.
 int FilterNameKey(int key);
-
-// The focus hints of the channel page.
-inline constexpr const char* kCheckHint = "[Space]:An effective and invalid change.";
-inline constexpr const char* kComboHint = "[Up]/[Down]:Change of a Selection item.";
-inline constexpr const char* kOptionHint = "[Up]/[Down]/[Left]/[Right]:Change of a Selection item.";
 
 class ChannelPage {
   public:

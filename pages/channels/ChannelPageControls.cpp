@@ -1,6 +1,7 @@
 // The channel page's controls at their design places (twips, inside their containers) and the handlers
 // each one runs.
 #include "pages/channels/ChannelPage.h"
+#include "pages/fields/Hints.h"
 
 namespace pages {
 
@@ -167,7 +168,7 @@ void ChannelPage::WireHandlers() {
     for (ComboBox* combo : {&cmbScramble, &cmbCTCSS[0], &cmbCTCSS[1], &cmbDCS[0], &cmbDCS[1]}) {
         combo->onGotFocus = hint(kComboHint);
     }
-    for (OptionButton& opt : optCWide) opt.onGotFocus = hint(kOptionHint);
+    for (OptionButton& opt : optCWide) opt.onGotFocus = hint(kArrowsHint);
 }
 
 }  // namespace pages

@@ -11,7 +11,7 @@
 #include "model/ModelCapabilities.h"
 #include "model/Narrowband.h"
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
+#include "model/TextChars.h"
 #include "pages/channels/ChannelPage.h"
 #include "pages/channels/TreeNodes.h"
 #include "pages/fields/ValidatedTextBox.h"
@@ -33,16 +33,6 @@ bool IsDigit(int key) {
 bool IsExpKey(const std::string& key) {
     const KeyList list = TreeKey(key).List();
     return list == KeyList::Lmr || list == KeyList::Exp;
-}
-
-// The characters of a text, each as its own (UTF-8) string.
-std::vector<std::string> SplitChars(std::string_view text) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (out.empty() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) out.emplace_back();
-        out.back() += text[i];
-    }
-    return out;
 }
 
 std::string UpperAscii(std::string text) {

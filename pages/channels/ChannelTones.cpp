@@ -1,19 +1,10 @@
 // The tone and bandwidth handlers, and the channel page's check before a command.
 #include "model/State.h"
+#include "model/TextChars.h"
 #include "pages/channels/ChannelPage.h"
 #include "platform/Platform.h"
 
 namespace pages {
-
-namespace {
-
-int CharCount(const std::string& text) {
-    int n = 0;
-    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-}  // namespace
 
 void ChannelPage::cmbCTCSS_Click(int index) {
     if (gBusy || !PageEnabled() || index < 0 || index > 1) return;
@@ -76,7 +67,7 @@ bool ChannelPage::ValidateChannelPage() {
     }
     // An LMR/EXP channel that is on needs a receive frequency and a whole display number.
     if (chkCEnable.Ticked() && !txtCRF.Locked() &&
-        (txtCRF.Text().find("---") != std::string::npos || CharCount(txtCN[0].Text()) < 2)) {
+        (txtCRF.Text().find("---") != std::string::npos || CountChars(txtCN[0].Text()) < 2)) {
         ThePrompter().Show("Data Error!!\r\nPlease input correct data.", gAppTitle, MsgIcon::Exclamation,
                            MsgButtons::Ok);
         cancel = true;

@@ -5,8 +5,8 @@
 
 #include "model/ModelCapabilities.h"
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
 #include "pages/channels/ChannelPage.h"
+#include "pages/fields/Hints.h"
 
 namespace pages {
 

@@ -2,50 +2,11 @@
 
 #include <algorithm>
 
+#include "model/TextChars.h"
+
 namespace pages {
 
 namespace {
-
-// UTF-8 text as code points and back: the key filters work on characters, not bytes.
-std::vector<char32_t> Decode(const std::string& s) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-        if (i + n > s.size()) n = 1;
-        // A broken sequence counts its lead byte as one character and does not swallow the next ones.
-        for (int k = 1; k < n; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) n = 1;
-        }
-        char32_t cp = n == 1 ? b : b & (0x7F >> n);
-        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
-}
-
-std::string Encode(const std::vector<char32_t>& cps) {
-    std::string out;
-    for (char32_t c : cps) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // Line ends, tabs and the other control characters never belong in a one-line box (a name with a line
 // end would break the file it is saved in).
@@ -215,7 +176,7 @@ TextBox::TextBox(Frame* parent, std::string name, int index)
 void TextBox::SetText(const std::string& t) {
     if (text_ == t) return;
     text_ = t;
-    const int len = static_cast<int>(Decode(text_).size());
+    const int len = CountChars(text_);
     selStart = std::min(selStart, len);
     selLength = std::min(selLength, len - selStart);
     Changed();
@@ -242,14 +203,14 @@ void TextBox::SetBackColour(Colour c) {
 
 void TextBox::SelectAll() {
     selStart = 0;
-    selLength = static_cast<int>(Decode(text_).size());
+    selLength = CountChars(text_);
     Changed();
 }
 
 bool TextBox::UserTypes(const std::string& typed) {
     if (locked_) return false;
     bool kept = false;
-    for (char32_t ch : Decode(typed)) {
+    for (char32_t ch : DecodeChars(typed)) {
         int key = static_cast<int>(ch);
         if (IsControlChar(key)) continue;
         if (onKeyPress) onKeyPress(key);
@@ -259,7 +220,7 @@ bool TextBox::UserTypes(const std::string& typed) {
             continue;
         }
         if (key <= 0 || IsControlChar(key)) continue;
-        std::vector<char32_t> cps = Decode(text_);
+        std::vector<char32_t> cps = DecodeChars(text_);
         const int start = std::clamp(selStart, 0, static_cast<int>(cps.size()));
         const int length = std::clamp(selLength, 0, static_cast<int>(cps.size()) - start);
         if (maxLength_ > 0 && static_cast<int>(cps.size()) - length >= maxLength_) continue;
@@ -268,7 +229,7 @@ bool TextBox::UserTypes(const std::string& typed) {
         selStart = start + 1;
         selLength = 0;
         kept = true;
-        SetText(Encode(cps));
+        SetText(EncodeChars(cps));
     }
     return kept;
 }
@@ -298,7 +259,7 @@ void TextBox::DeleteBack() {
 }
 
 void TextBox::DeleteAt(bool before) {
-    std::vector<char32_t> cps = Decode(text_);
+    std::vector<char32_t> cps = DecodeChars(text_);
     const int size = static_cast<int>(cps.size());
     int start = std::clamp(selStart, 0, size);
     int length = std::clamp(selLength, 0, size - start);
@@ -310,7 +271,7 @@ void TextBox::DeleteAt(bool before) {
     cps.erase(cps.begin() + start, cps.begin() + start + length);
     selStart = start;
     selLength = 0;
-    SetText(Encode(cps));
+    SetText(EncodeChars(cps));
 }
 
 }  // namespace pages

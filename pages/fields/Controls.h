@@ -19,6 +19,11 @@ constexpr Colour kInactiveCaption = 0x80000003;   // a disabled joining line
 constexpr Colour kWindowBackground = 0x80000005;  // an editable text box
 constexpr Colour kButtonFace = 0x8000000F;        // a locked text box
 
+// A joining line takes the window-text colour while the item it leads to is enabled, else the greyed one.
+inline Colour GetEnableColor(bool enabled) {
+    return enabled ? kWindowText : kInactiveCaption;
+}
+
 // A rectangle in twips, relative to the control's container.
 struct Twips {
     int left = 0, top = 0, width = 0, height = 0;

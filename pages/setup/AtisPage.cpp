@@ -43,7 +43,7 @@ void AtisPage::InitAtisPanel() {
 
 void AtisPage::InitAtisGroups() {
     // Clearing the boxes must not clear the new data's groups.
-    SetupBusyScope busy;
+    ScopedBusy busy;
     for (CheckBox& box : chkATISChGroup) box.SetValue(0);
     txtATIScode.SetText("");
     if (CapabilitiesOf(gModelType).atisKillerListed) {
@@ -55,7 +55,7 @@ void AtisPage::InitAtisGroups() {
 }
 
 void AtisPage::ShowAtisPanel() {
-    SetupBusyScope busy;
+    ScopedBusy busy;
     LoadAtisPanel();
     host_.DisableAllPanels();
     HideAtisTab();

@@ -2,6 +2,7 @@
 // runs.
 #include <string>
 
+#include "pages/fields/Hints.h"
 #include "pages/setup/AtisPage.h"
 #include "pages/setup/SetupShared.h"
 
@@ -87,7 +88,7 @@ void AtisPage::SizeATISCallSign() {
 }
 
 void AtisPage::WireHandlers() {
-    auto checkHint = [this] { host_.SetStatusText(1, kSetupCheckHint); };
+    auto checkHint = [this] { host_.SetStatusText(1, kCheckHint); };
     for (int i = 0; i < 4; ++i) {
         chkATISChGroup[i].onClick = [this, i] { chkATISChGroup_Click(i); };
         chkATISKiller[i].onClick = [this, i] { chkATISKiller_Click(i); };

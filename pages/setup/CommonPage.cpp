@@ -113,7 +113,7 @@ void CommonPage::cmbCommonScan_Click() {
 void CommonPage::ShowScanDependentRows() {
     // Turning SCAN off keeps the stored resume time and PTT setting; only their rows are greyed.
     const bool on = cmbCommonScan.ListIndex() > 0;
-    for (Line& line : linScan) line.SetColour(SetupLineColour(on));
+    for (Line& line : linScan) line.SetColour(GetEnableColor(on));
     lblCommonResume.SetEnabled(on);
     cmbCommonResume.SetEnabled(on);
     lblCommonPTTSCAN.SetEnabled(on);

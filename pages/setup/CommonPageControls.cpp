@@ -1,5 +1,6 @@
 // The Common Setup page's controls at their design places (twips, inside their frame) and the handlers
 // each one runs.
+#include "pages/fields/Hints.h"
 #include "pages/setup/CommonPage.h"
 #include "pages/setup/SetupShared.h"
 
@@ -127,7 +128,7 @@ void CommonPage::WireHandlers() {
     cmbCommonMag.onClick = [this] { cmbCommonMag_Click(); };
     cmbCommonWeater.onClick = [this] { cmbCommonWeater_Click(); };
     cmbCommonRotary.onClick = [this] { cmbCommonRotary_Click(); };
-    for (Control* c : TabOrder()) c->onGotFocus = [this] { host_.SetStatusText(1, kSetupComboHint); };
+    for (Control* c : TabOrder()) c->onGotFocus = [this] { host_.SetStatusText(1, kComboHint); };
 }
 
 void CommonPage::HideStartupControls() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "model/ImageFields.h"
 #include "model/Lists.h"
 #include "model/ModelCapabilities.h"
 #include "model/State.h"
@@ -74,7 +75,7 @@ void DscPage::InitDscDisplayCombos() {
 }
 
 void DscPage::ShowDscPanel() {
-    SetupBusyScope busy;
+    ScopedBusy busy;
     LoadDscPanel();
     host_.DisableAllPanels();
     ShowDscTab(true);
@@ -242,7 +243,7 @@ bool DscPage::ValidateDscPage() {
 }
 
 void DscPage::ShowUserMmsiCount() {
-    txtFCount.SetText(std::to_string(gImage[kUserMmsiCountAt]));
+    txtFCount.SetText(std::to_string(gImage[imageaddr::kUserMmsiCount]));
 }
 
 }  // namespace pages

@@ -13,8 +13,6 @@ namespace pages {
 
 inline constexpr const char* kUserMmsiHint = "Numeric Only. Indispensable 9 figures.";
 inline constexpr const char* kClearHint = "A Click Inicializes the number of User MMSI setting permission";
-// The image byte that counts the radio's User MMSI settings.
-inline constexpr int kUserMmsiCountAt = 0x1F5;
 
 class DscPage {
   public:

@@ -1,5 +1,6 @@
 // The DSC Setup page's controls at their places (twips, inside their tab page) and the handlers each one
 // runs.
+#include "pages/fields/Hints.h"
 #include "pages/setup/DscPage.h"
 #include "pages/setup/SetupShared.h"
 
@@ -206,7 +207,7 @@ void DscPage::WireHandlers() {
     cmdFClear.onClick = [this] { cmdFClear_Click(); };
     cmdFClear.onGotFocus = [this] { cmdFClear_GotFocus(); };
 
-    auto comboHint = [this] { host_.SetStatusText(1, kSetupComboHint); };
+    auto comboHint = [this] { host_.SetStatusText(1, kComboHint); };
     auto hintAll = [&](auto& combos) {
         for (ComboBox& c : combos) c.onGotFocus = comboHint;
     };

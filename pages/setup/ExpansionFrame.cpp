@@ -4,6 +4,7 @@
 
 #include "model/Rules.h"
 #include "model/State.h"
+#include "pages/fields/Hints.h"
 #include "pages/setup/SetupShared.h"
 
 namespace pages {
@@ -67,7 +68,7 @@ void ExpansionFrame::StoreExpandCode() {
 }
 
 void ExpansionFrame::expandCombo_GotFocus() {
-    host_.SetStatusText(1, kSetupComboHint);
+    host_.SetStatusText(1, kComboHint);
 }
 
 void ExpansionFrame::expandCombo_Validate() {

@@ -90,7 +90,7 @@ void IdDirectoryPages::ShowGroupIdList(bool noShow) {
 }
 
 void IdDirectoryPages::ShowIdListOf(bool isGroup, bool noShow) {
-    SetupBusyScope busy;
+    ScopedBusy busy;
     MSFlexGrid2.SetVisible(false);
     gridHelpContext = isGroup ? 2301 : 2300;
     if (isGroup) {
@@ -134,7 +134,7 @@ void IdDirectoryPages::SetGridTitleGroupId() {
 // ---- The entry page ----
 
 void IdDirectoryPages::ClearIdEntry() {
-    SetupBusyScope busy;
+    ScopedBusy busy;
     shownKey_.clear();
     chkGEnable.SetValue(0);
     txtGPosi.SetText("");
@@ -159,7 +159,7 @@ void IdDirectoryPages::ShowIdEntry(const std::string& key, bool isGroup) {
     const std::span<IdEntryRec> dir = Directory(isGroup);
     const int n = TreeKey(key).Entry();
     if (n < 1 || n > static_cast<int>(dir.size())) return;
-    SetupBusyScope busy;
+    ScopedBusy busy;
     shownKey_ = key;
     SetDirectoryPanelMode(isGroup);
     lblTag.SetCaption(isGroup ? "Group Name" : "Station Name");
@@ -213,7 +213,7 @@ void IdDirectoryPages::ShowSelectedEntry() {
 void IdDirectoryPages::DeleteDirectoryEntry() {
     if (!PageEnabled() || gBusy) return;
     {
-        SetupBusyScope busy;
+        ScopedBusy busy;
         const Selection sel = Selected();
         if (sel.entry) {
             RemoveDirectoryEntry(sel.dir, sel.n);

@@ -1,5 +1,6 @@
 // The directory entry page's controls at their places (twips, inside pictGG) and the handlers each one
 // runs.
+#include "pages/fields/Hints.h"
 #include "pages/setup/IdDirectoryPages.h"
 #include "pages/setup/SetupShared.h"
 
@@ -48,7 +49,7 @@ void IdDirectoryPages::Place() {
 void IdDirectoryPages::WireHandlers() {
     chkGEnable.onClick = [this] { chkGEnable_Click(); };
     chkGDelete.onClick = [this] { chkGDelete_Click(); };
-    auto checkHint = [this] { host_.SetStatusText(1, kSetupCheckHint); };
+    auto checkHint = [this] { host_.SetStatusText(1, kCheckHint); };
     chkGEnable.onGotFocus = checkHint;
     chkGDelete.onGotFocus = checkHint;
     txtGPosi.onGotFocus = [this] { txtGPosi_GotFocus(); };

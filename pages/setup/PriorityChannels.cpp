@@ -42,12 +42,6 @@ void GapSort(std::vector<T>& list, int n, OutOfOrder outOfOrder) {
     }
 }
 
-std::string Join(const std::vector<std::string>& chars, size_t from, size_t to) {
-    std::string out;
-    for (size_t k = from; k < to && k < chars.size(); ++k) out += chars[k];
-    return out;
-}
-
 }  // namespace
 
 void SortIntegerList(std::vector<int>& list, int n) {
@@ -83,12 +77,11 @@ std::vector<int> GetGroupChannelList(int base) {
 }
 
 std::string PriorityExpChannelText(const ChannelRec& rec) {
-    const std::vector<std::string> left = Utf8Characters(rec.CHDisplayL + "  ");
-    const std::vector<std::string> right = Utf8Characters("  " + rec.CHDisplayR);
-    std::string r = Join(right, right.size() - 2, right.size());
+    const DisplayHalves halves = ChannelDisplayHalves(rec);
+    std::string r = halves.right;
     const size_t start = r.find_first_not_of(' ');
     r = start == std::string::npos ? std::string() : r.substr(start);
-    return ToRadioCase(Join(left, 0, 2)) + ToRadioCase(r);
+    return halves.left + r;
 }
 
 void FillPriorityCombo(ComboBox& combo, const std::string& groupCaption) {

@@ -5,15 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "model/ImageFields.h"
 #include "model/State.h"
 #include "pages/fields/Controls.h"
 
 namespace pages {
 
 // Image offsets of the candidate lists of the USA, INTL and CANADA groups: ten little-endian words each.
-inline constexpr int kPriorityListUsa = 0x60;
-inline constexpr int kPriorityListIntl = 0x74;
-inline constexpr int kPriorityListCanada = 0x88;
+inline constexpr int kPriorityListUsa = imageaddr::kPriorityLists;
+inline constexpr int kPriorityListIntl = kPriorityListUsa + imageaddr::kPriorityListBytes;
+inline constexpr int kPriorityListCanada = kPriorityListIntl + imageaddr::kPriorityListBytes;
 // The marine plan slots every group offers besides its list: channel 09 and channel 16.
 inline constexpr int kSlotCh09 = 18;
 inline constexpr int kSlotCh16 = 32;

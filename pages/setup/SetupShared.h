@@ -1,5 +1,4 @@
-// What the setup pages share: the focus hints of their boxes and lists, the colour of a joining line, the
-// busy guard and the building of control arrays.
+// What the setup pages share: the building of control arrays.
 #pragma once
 
 #include <array>
@@ -9,33 +8,9 @@
 #include <vector>
 
 #include "model/State.h"
-#include "pages/channels/BusyScope.h"
 #include "pages/fields/Controls.h"
 
 namespace pages {
-
-inline constexpr const char* kSetupCheckHint = "[Space]:An effective and invalid change.";
-inline constexpr const char* kSetupComboHint = "[Up]/[Down]:Change of a Selection item.";
-
-// A joining line takes the window-text colour while the item it leads to is enabled, else the greyed one.
-inline Colour SetupLineColour(bool enabled) {
-    return enabled ? kWindowText : kInactiveCaption;
-}
-
-// The characters of a UTF-8 text, each as its own piece (names are cut and aligned by characters).
-inline std::vector<std::string> Utf8Characters(const std::string& s) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < s.size();) {
-        size_t n = 1;
-        while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
-// The busy guard of the pages.
-using SetupBusyScope = ScopedBusy;
 
 // The N controls of a control array built in place, element i from make(i) (each control registers itself
 // with its frame, so it must be made where it lives).

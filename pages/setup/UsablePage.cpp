@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
+#include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 #include "model/State.h"
+#include "model/TextChars.h"
 #include "pages/setup/PriorityChannels.h"
 #include "pages/setup/SetupShared.h"
 
 namespace pages {
 
 namespace {
-
-constexpr int kMarineEnableBitmap = 0x100;  // + 0x40 per group, 30 bytes each
-constexpr int kMarineEnableStride = 0x40;
-constexpr int kMarineEnableBytes = 30;
 
 bool ValidRow(int index) {
     return index >= 0 && index < kUsableRows;
@@ -43,16 +41,8 @@ bool PadStatusName(bool silent, int length, TextBox& box, std::string& value) {
         return true;
     }
     const std::string t = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    std::vector<std::string> chars = Utf8Characters(t);
-    const int count = static_cast<int>(chars.size());
-    if (count == length) {
-        value = t;
-        return true;
-    }
     // Right-aligned in the field: blanks before a short name, the last characters of a long one.
-    std::string padded = count < length ? std::string(static_cast<size_t>(length - count), ' ') : "";
-    for (int k = std::max(0, count - length); k < count; ++k) padded += chars[k];
-    value = padded;
+    value = PadLeft(t, length);
     return true;
 }
 
@@ -74,7 +64,7 @@ int FilterStatusNameKey(int key) {
 }
 
 void UsablePage::InitUsablePanel() {
-    SetupBusyScope busy;
+    ScopedBusy busy;
     for (CheckBox& box : chkUsable) box.SetValue(1);
     chkUsableEXP.SetValue(0);
     for (ComboBox& combo : cmbUsableTot) {
@@ -190,8 +180,8 @@ void UsablePage::chkUsable_Click_Proc(int index) {
 }
 
 void UsablePage::GiveFirstChannel(int index) {
-    const int base = kMarineEnableBitmap + kMarineEnableStride * index;
-    for (int k = 0; k < kMarineEnableBytes; ++k) {
+    const int base = imageaddr::kUsaEnable + imageaddr::kMarineEnableStride * index;
+    for (int k = 0; k < imageaddr::kMarineBitmapBytes; ++k) {
         if (gImage[base + k] != 0) return;
     }
     // Slot 0's bit stays set until the image is rebuilt from the records, so a second tick adds nothing.
@@ -220,7 +210,7 @@ void UsablePage::cmbUsableSts_Click(int index) {
     }
     txtUsable[index].SetEnabled(false);
     lblUsable[index].SetEnabled(false);
-    linUsable[index].SetColour(SetupLineColour(false));
+    linUsable[index].SetColour(GetEnableColor(false));
     host_.DataChanged() = true;
 }
 

@@ -1,5 +1,6 @@
 // The Available CH Group page's controls at their design places (twips, inside their row) and the
 // handlers each one runs.
+#include "pages/fields/Hints.h"
 #include "pages/setup/SetupShared.h"
 #include "pages/setup/UsablePage.h"
 
@@ -102,12 +103,12 @@ void UsablePage::WireHandlers() {
     auto hint = [this](const char* text) { return [this, text] { host_.SetStatusText(1, text); }; };
     for (int i = 0; i < kUsableRows; ++i) {
         chkUsable[i].onClick = [this, i] { chkUsable_Click(i); };
-        chkUsable[i].onGotFocus = hint(kSetupCheckHint);
+        chkUsable[i].onGotFocus = hint(kCheckHint);
         cmbUsableTot[i].onClick = [this, i] { cmbUsableTot_Click(i); };
         cmbUsablePri[i].onClick = [this, i] { cmbUsablePri_Click(i); };
         cmbUsableSts[i].onClick = [this, i] { cmbUsableSts_Click(i); };
         for (ComboBox* combo : {&cmbUsableTot[i], &cmbUsablePri[i], &cmbUsableSts[i]}) {
-            combo->onGotFocus = hint(kSetupComboHint);
+            combo->onGotFocus = hint(kComboHint);
         }
         TextBox& box = txtUsable[i];
         box.onChange = [this, i] { txtUsable_Change(i); };
@@ -117,7 +118,7 @@ void UsablePage::WireHandlers() {
         box.onValidate = [this, i](bool& cancel) { txtUsable_Validate(i, cancel); };
     }
     chkUsableEXP.onClick = [this] { chkUsableEXP_Click(); };
-    chkUsableEXP.onGotFocus = hint(kSetupCheckHint);
+    chkUsableEXP.onGotFocus = hint(kCheckHint);
 }
 
 void UsablePage::HideStartupControls() {
@@ -127,7 +128,7 @@ void UsablePage::HideStartupControls() {
         linUsable[i].SetVisible(false);
         txtUsable[i].SetEnabled(false);
         lblUsable[i].SetEnabled(false);
-        linUsable[i].SetColour(SetupLineColour(false));
+        linUsable[i].SetColour(GetEnableColor(false));
     }
 }
 

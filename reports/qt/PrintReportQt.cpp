@@ -6,7 +6,7 @@
 #include <QPrintDialog>
 
 #include "model/State.h"
-#include "pages/channels/TitleColumns.h"
+#include "model/TitleColumns.h"
 #include "platform/Platform.h"
 #include "platform/qt/DialogParent.h"
 
@@ -49,7 +49,7 @@ void QtPrintTarget::SetWaitCursor(bool wait) {
 }
 
 void RunPrintReport(QWidget* parent) {
-    const PrintSource src{gData, gModelType, gModelName, gChannelPlan, pages::gTitleColPrint};
+    const PrintSource src{gData, gModelType, gModelName, gChannelPlan, gTitleColPrint};
     RunPrintReport(parent, ThePrompter(), src);
 }
 

@@ -11,16 +11,15 @@
 #include "platform/Platform.h"
 #include "platform/qt/DialogParent.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Twips.h"
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 int Px(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+    return TwipsToPixels(twips);
 }
 int Twips(int px) {
-    return px * kTwipsPerPixel;
+    return static_cast<int>(PixelsToTwips(px));
 }
 
 // The window's outer size, and the frame of a sizable window with a menu on the system the layout was

@@ -8,6 +8,7 @@
 
 #include "files/SettingFileWriter.h"
 #include "model/ImageBits.h"
+#include "model/ImageFields.h"
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/Rules.h"
@@ -206,7 +207,7 @@ std::string WrittenValue(const std::string& text, const std::string& section, co
 
 TEST_F(SettingFileFormatTest, CandidateListsAreWrittenCompactedAndNumberedWithoutGaps) {
     RadioData d = NewData(5);
-    const int list0 = rulesaddr::kPriorityLists;
+    const int list0 = imageaddr::kPriorityLists;
     SetWordLE(d.image, list0 + 2, 32);
     SetWordLE(d.image, list0 + 6, 18);
     SetWordLE(d.image, list0 + 8, 290);  // no channel
@@ -237,7 +238,7 @@ TEST_F(SettingFileFormatTest, ValuesAreWrittenInFull) {
     d.chExp[4].CHDisplayL = " A";
     d.chExp[4].Group = {true, false, true};
     d.image[0xA0] = 0x0F;
-    d.image[rulesaddr::kDestination] = 0x20;
+    d.image[imageaddr::kDestination] = 0x20;
     const std::string text = BuildSettingFileText(d, 5, "KV510");
 
     EXPECT_EQ(WrittenValue(text, "MAIN", "SEL1"), "1");

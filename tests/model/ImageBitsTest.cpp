@@ -388,14 +388,4 @@ TEST(HexList, WritesExactlySixteenValuesOrNothing) {
     EXPECT_EQ(end, Filled(0x5A));
 }
 
-TEST(TextHelpers, CharactersAndFitting) {
-    EXPECT_EQ(SplitChars("a\xC3\xA9"
-                         "b"),
-              (std::vector<std::string>{"a", "\xC3\xA9", "b"}));
-    EXPECT_EQ(FitText("A", 2), "A ");
-    EXPECT_EQ(FitText("ABC", 2), "AB");
-    EXPECT_EQ(FitText("", 2), "  ");
-    EXPECT_EQ(FitText("\xC3\xA9xy", 2), "\xC3\xA9x");
-}
-
 }  // namespace

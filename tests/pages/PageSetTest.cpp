@@ -9,8 +9,8 @@
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/State.h"
+#include "model/TitleColumns.h"
 #include "pages/PageSet.h"
-#include "pages/channels/TitleColumns.h"
 #include "platform/Platform.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/pages/FakePageHost.h"
@@ -237,7 +237,6 @@ TEST_F(PageSetTest, StartupStepsAndLayout) {
     p.ApplyExpansionFrameVisibility();
     EXPECT_FALSE(p.expansion.expandFrame.Visible());
     EXPECT_TRUE(p.expansion.Command1.Visible());
-    p.InitTitleColumns();
     EXPECT_FALSE(gTitleColGrid[0].Title.empty());
     EXPECT_EQ(gTitleColGrid[0].Title, gTitleColPrint[0].Title);
 

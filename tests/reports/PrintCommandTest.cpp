@@ -69,8 +69,8 @@ class PrintCommandTest : public ::testing::Test {
 
     PrintOutcome Run(FakeTarget& target, Prompter& prompter) {
         const RadioData before = data_;
-        const PrintOutcome outcome = RunPrintCommand(
-            target, prompter, PrintSource{data_, 5, name_, gChannelPlan, pages::gTitleColPrint});
+        const PrintOutcome outcome =
+            RunPrintCommand(target, prompter, PrintSource{data_, 5, name_, gChannelPlan, gTitleColPrint});
         EXPECT_TRUE(data_ == before);
         EXPECT_FALSE(target.waiting);
         return outcome;

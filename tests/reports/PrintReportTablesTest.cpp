@@ -63,7 +63,7 @@ class PrintReportTablesTest : public ::testing::Test {
         painter_ = RecordingPainter();
         PrintDocument doc(painter_);
         const std::string name = "X";
-        PrintSettingsReport(doc, PrintSource{d, model, name, plan, pages::gTitleColPrint});
+        PrintSettingsReport(doc, PrintSource{d, model, name, plan, gTitleColPrint});
         for (int s = 0; s < painter_.sheets; ++s) {
             std::vector<Row> rows = SheetRows(painter_, s);
             if (rows.size() > 2 && rows[2] == Row{{0, section}}) return rows;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/State.h"
-#include "pages/channels/TitleColumns.h"
+#include "model/TitleColumns.h"
 #include "reports/PrintPainter.h"
 #include "reports/PrintReport.h"
 #include "tests/reports/ReportData.h"
@@ -151,7 +151,7 @@ struct PrintRun {
 
     PrintRun(RadioData data, int m, std::string name, float pageHeight = kTallSheet)
         : d(std::move(data)), model(m), modelName(std::move(name)), painter(pageHeight) {}
-    PrintSource Source() const { return {d, model, modelName, gChannelPlan, pages::gTitleColPrint}; }
+    PrintSource Source() const { return {d, model, modelName, gChannelPlan, gTitleColPrint}; }
     void Print() {
         PrintDocument doc(painter);
         PrintSettingsReport(doc, Source());

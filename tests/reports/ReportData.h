@@ -7,7 +7,7 @@
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/State.h"
-#include "pages/channels/TitleColumns.h"
+#include "model/TitleColumns.h"
 
 namespace report_data {
 
@@ -27,10 +27,9 @@ inline void ResetWithPlans() {
     LoadWxPlan();
 }
 
-// The same, and the print column table filled as at start-up.
+// The same, before a print (the print column table is fixed data).
 inline void ResetForPrint() {
     ResetWithPlans();
-    pages::InitTitleColPrint();
 }
 
 }  // namespace report_data

@@ -63,7 +63,7 @@ class PrintDialogTest : public QObject {
     std::string name_ = "KV510";
     QtPrompter prompter_;
 
-    PrintSource Source() const { return {data_, 5, name_, gChannelPlan, pages::gTitleColPrint}; }
+    PrintSource Source() const { return {data_, 5, name_, gChannelPlan, gTitleColPrint}; }
 
   private slots:
     void initTestCase() {

@@ -132,8 +132,8 @@ class PrintPdfTest : public QObject {
         const QString path = dir_.filePath(QString("report%1.pdf").arg(++files_));
         FakePrompter prompter;
         const std::string name = kModelNames[model];
-        const PrintOutcome outcome = RenderPrintReportPdf(
-            path, prompter, PrintSource{d, model, name, gChannelPlan, pages::gTitleColPrint});
+        const PrintOutcome outcome =
+            RenderPrintReportPdf(path, prompter, PrintSource{d, model, name, gChannelPlan, gTitleColPrint});
         if (outcome != PrintOutcome::Printed || !prompter.boxes.empty()) qWarning("the PDF was not printed");
         return ReadSheets(path);
     }

@@ -25,6 +25,7 @@
 #include "model/State.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtPrompter.h"
+#include "platform/qt/Twips.h"
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/FakePrompter.h"
 #include "reports/TextReport.h"
@@ -35,9 +36,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 int Px(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+    return TwipsToPixels(twips);
 }
 
 std::string ReadBytes(const fs::path& p) {

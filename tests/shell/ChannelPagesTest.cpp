@@ -145,7 +145,7 @@ class ChannelPagesTest : public QObject {
         ClickTreeNode(w, "LMRChannel");
         QCOMPARE(EnabledPanel(w), w.pictB);
         QCOMPARE(Cell(w, 1, 1), QString("[Enable]"));
-        QCOMPARE(Cell(w, 1, 2), QString::fromStdString(pages::DisplayText(rec)));
+        QCOMPARE(Cell(w, 1, 2), QString::fromStdString(ChannelDisplayText(rec)));
         QVERIFY(Cell(w, 1, 2).startsWith("12"));
         QCOMPARE(Cell(w, 1, 3), QString("151.5000"));
         QCOMPARE(Cell(w, 1, 9), QString("HARBOUR 1X"));

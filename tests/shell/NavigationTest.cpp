@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "ShellTestSupport.h"
+#include "pages/fields/Hints.h"
 
 class NavigationTest : public QObject {
     Q_OBJECT
@@ -67,7 +68,7 @@ class NavigationTest : public QObject {
             QCOMPARE(EnabledPanel(w), panel);
             QCOMPARE(FrontPanel(w), panel);
             QCOMPARE(w.mSelectedNodeIndex, MainWindow::NodeIndex(w.FindNode(key)));
-            QCOMPARE(w.StatusText(1), QString(kTreeHint));
+            QCOMPARE(w.StatusText(1), QString(pages::kArrowsHint));
             QVERIFY(w.mDataChanged);
         }
         QCOMPARE(w.GetSelectedExpChannelNo(), -1);

@@ -12,6 +12,7 @@
 #include "SetupEditSupport.h"
 #include "TransferTestSupport.h"
 #include "link/TransferPlan.h"
+#include "model/ImageFields.h"
 #include "model/Lists.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtPrompter.h"
@@ -541,7 +542,7 @@ class SetupEditEndToEndTest : public QObject {
         QCOMPARE(EnabledPanel(w), w.pictDSC);
         QVERIFY(!w.mDataChanged);
         QCOMPARE(qobject_cast<QLineEdit*>(w.WidgetOf(w.Pages().dsc.txtFCount))->text(),
-                 QString::number(gImage[pages::kUserMmsiCountAt]));
+                 QString::number(gImage[imageaddr::kUserMmsiCount]));
 
         // The radio was reached and checked, and nothing was written to it.
         QCOMPARE(h.emulator.Stop(), 0);

@@ -8,6 +8,7 @@
 
 #include "BoxCloser.h"
 #include "ShellTestSupport.h"
+#include "pages/fields/Hints.h"
 #include "platform/qt/QtPrompter.h"
 
 class TreeFocusTest : public QObject {
@@ -69,7 +70,7 @@ class TreeFocusTest : public QObject {
         QCOMPARE(boxes.shown, 1);
         QCOMPARE(gSetup.Atis.AtisCode, std::string("1234567890"));
         QVERIFY(!w.mFieldEdited);
-        QCOMPARE(w.StatusText(1), QString(kTreeHint));
+        QCOMPARE(w.StatusText(1), QString(pages::kArrowsHint));
         // The field was left: a command has nothing more to check.
         QVERIFY(w.ValidateActiveControl());
         QCOMPARE(boxes.shown, 1);

@@ -10,16 +10,17 @@
 #include <cmath>
 
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Twips.h"
 
 namespace pages {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 constexpr int kPictureSize = 13;
 
+// -1 (the default size) stays -1.
 int ToPixels(int twips) {
-    return twips < 0 ? -1 : static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return twips < 0 ? -1 : TwipsToPixels(twips);
 }
 
 Qt::Alignment ToQtAlignment(int code) {

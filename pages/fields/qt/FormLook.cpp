@@ -1,21 +1,12 @@
 #include "pages/fields/qt/FormLook.h"
 
-#include <cmath>
-
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Twips.h"
 
 namespace pages {
 
-namespace {
-
-int Pixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / 15.0));
-}
-
-}  // namespace
-
 QRect TwipsToPixelRect(const Twips& t) {
-    return {Pixels(t.left), Pixels(t.top), Pixels(t.width), Pixels(t.height)};
+    return {TwipsToPixels(t.left), TwipsToPixels(t.top), TwipsToPixels(t.width), TwipsToPixels(t.height)};
 }
 
 QColor ToQColor(Colour c, const QPalette& palette) {

@@ -11,7 +11,7 @@
 
 namespace pages {
 
-// 15 twips to the pixel; each value rounded to the nearest pixel on its own.
+// Each value rounded to the nearest pixel on its own (platform/qt/Twips.h).
 QRect TwipsToPixelRect(const Twips& t);
 
 // System colours by the role they stand for in palette (an unknown one gives the window text colour);

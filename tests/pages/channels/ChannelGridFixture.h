@@ -10,8 +10,8 @@
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/State.h"
+#include "model/TitleColumns.h"
 #include "pages/channels/ChannelGrid.h"
-#include "pages/channels/TitleColumns.h"
 #include "pages/channels/WeatherPage.h"
 #include "tests/pages/FakePageHost.h"
 
@@ -27,8 +27,6 @@ class ChannelGridFixture : public ::testing::Test {
         gModelType = model;
         using namespace std::chrono;
         BuildNewData(gData, model, BandExpansionCodes{}, year_month_day{year{2026}, month{6}, day{15}});
-        InitTitleColPrint();
-        InitTitleColGrid();
         host.dataChanged = false;
     }
 

@@ -313,7 +313,7 @@ TEST_F(ChannelGridTest, DisplayTextTakesTwoCharactersOfEachHalfInRadioCase) {
         ChannelRec rec;
         rec.CHDisplayL = c.left;
         rec.CHDisplayR = c.right;
-        EXPECT_EQ(DisplayText(rec), c.text) << c.left << "|" << c.right;
+        EXPECT_EQ(ChannelDisplayText(rec), c.text) << c.left << "|" << c.right;
     }
     gChExp[6].CHDisplayL = "HE";
     gChExp[6].CHDisplayR = "LO";

@@ -14,8 +14,8 @@
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/State.h"
+#include "model/TitleColumns.h"
 #include "pages/channels/ChannelGrid.h"
-#include "pages/channels/TitleColumns.h"
 #include "pages/channels/WeatherPage.h"
 #include "pages/channels/qt/ChannelGridModel.h"
 #include "tests/pages/FakePageHost.h"
@@ -44,8 +44,6 @@ class ChannelGridModelTest : public QObject {
         gModelType = modelIndex;
         using namespace std::chrono;
         BuildNewData(gData, modelIndex, BandExpansionCodes{}, year_month_day{year{2026}, month{6}, day{15}});
-        InitTitleColPrint();
-        InitTitleColGrid();
         grid = std::make_unique<ListGrid>();
         weather = std::make_unique<WeatherPage>(host);
         list = std::make_unique<ChannelListPage>(host, *grid, *weather);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "model/ImageFields.h"
 #include "model/Lists.h"
 #include "pages/setup/DscPage.h"
 #include "platform/Platform.h"
@@ -416,7 +417,7 @@ TEST_P(DscPageTest, CountBoxShowsTheImageByte) {
     Start(GetParam());
     Show();
     EXPECT_EQ(page->txtFCount.Text(), "0");
-    gImage[kUserMmsiCountAt] = 255;
+    gImage[imageaddr::kUserMmsiCount] = 255;
     Show();
     EXPECT_EQ(page->txtFCount.Text(), "255");
 }
@@ -425,7 +426,7 @@ TEST_P(DscPageTest, ClearRunsTheClearModeAndShowsTheCountAgain) {
     Start(GetParam());
     Show();
     const Image before = gImage;
-    host.onTransfer = [](int) { gImage[kUserMmsiCountAt] = 3; };
+    host.onTransfer = [](int) { gImage[imageaddr::kUserMmsiCount] = 3; };
     page->cmdFClear.Click();
     EXPECT_EQ(host.validateCount, 1);
     EXPECT_EQ(host.transferModes, std::vector<int>{2});
@@ -434,7 +435,7 @@ TEST_P(DscPageTest, ClearRunsTheClearModeAndShowsTheCountAgain) {
     // Without a clear done the page is not shown again and nothing counts as changed.
     EXPECT_EQ(host.showSelectedNodeCount, 0);
     EXPECT_FALSE(host.dataChanged);
-    gImage[kUserMmsiCountAt] = before[kUserMmsiCountAt];
+    gImage[imageaddr::kUserMmsiCount] = before[imageaddr::kUserMmsiCount];
     EXPECT_EQ(gImage, before);
 }
 

@@ -1,13 +1,12 @@
 // The two column tables of the LMR/EXP channel table: one for the printed report (widths in millimetres,
 // with the dash line under each title) and one for the EXP list grid (widths in twips). An entry's index
-// is the column's identity in both tables; the users choose a cell's content by it.
+// is the column's identity in both tables; the users choose a cell's content by it. Both tables are fixed
+// data shared by the pages and the reports.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-namespace pages {
 
 struct TitleColRec {
     std::string Title;
@@ -42,12 +41,8 @@ enum TitleCol : int {
 
 constexpr int kTitleColCount = kTitleTxt + 1;
 
-extern std::array<TitleColRec, kTitleColCount> gTitleColPrint;
-extern std::array<TitleColRec, kTitleColCount> gTitleColGrid;
+using TitleColTable = std::array<TitleColRec, kTitleColCount>;
 
-// Fills gTitleColPrint. Once at start-up.
-void InitTitleColPrint();
-// Fills gTitleColGrid; takes its titles from gTitleColPrint, so it runs after InitTitleColPrint.
-void InitTitleColGrid();
-
-}  // namespace pages
+extern const TitleColTable gTitleColPrint;
+// The grid's titles are the print table's, apart from those the grid names otherwise.
+extern const TitleColTable gTitleColGrid;

@@ -2,24 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "pages/channels/TitleColumns.h"
+#include "model/TitleColumns.h"
 
-namespace pages {
 namespace {
 
 using Texts = std::vector<std::string>;
 
-class TitleColumnsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        InitTitleColPrint();
-        InitTitleColGrid();
-    }
-};
-
-TEST_F(TitleColumnsTest, GridTableShowsSixteenColumnsWithoutChdAndEnable) {
+TEST(TitleColumnsTest, GridTableShowsSixteenColumnsWithoutChdAndEnable) {
     Texts titles;
     std::vector<int> widths, entries;
     for (int i = 0; i < kTitleColCount; ++i) {
@@ -39,7 +31,7 @@ TEST_F(TitleColumnsTest, GridTableShowsSixteenColumnsWithoutChdAndEnable) {
     EXPECT_EQ(entries, (std::vector<int>{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
 }
 
-TEST_F(TitleColumnsTest, PrintTableShowsSixteenColumnsOf171Millimetres) {
+TEST(TitleColumnsTest, PrintTableShowsSixteenColumnsOf171Millimetres) {
     Texts titles;
     std::vector<int> lefts;
     int left = 0;
@@ -62,7 +54,7 @@ TEST_F(TitleColumnsTest, PrintTableShowsSixteenColumnsOf171Millimetres) {
     }
 }
 
-TEST_F(TitleColumnsTest, HiddenEntriesKeepTheirTitlesAndWidths) {
+TEST(TitleColumnsTest, HiddenEntriesKeepTheirTitlesAndWidths) {
     EXPECT_EQ(gTitleColPrint[2].Title, "ENABLE");
     EXPECT_EQ(gTitleColPrint[2].Width, 13);
     EXPECT_EQ(gTitleColGrid[2].Title, "ENABLE");
@@ -73,26 +65,10 @@ TEST_F(TitleColumnsTest, HiddenEntriesKeepTheirTitlesAndWidths) {
     EXPECT_FALSE(gTitleColGrid[1].GridVisible);
 }
 
-TEST_F(TitleColumnsTest, RunningTheInitialisationAgainRestoresBothTables) {
-    const auto print = gTitleColPrint;
-    const auto grid = gTitleColGrid;
-    for (auto* table : {&gTitleColPrint, &gTitleColGrid}) {
-        for (TitleColRec& e : *table) e = {"x", true, true, "xx", 1, 2};
-    }
-    InitTitleColPrint();
-    InitTitleColGrid();
-    for (int i = 0; i < kTitleColCount; ++i) {
-        EXPECT_EQ(gTitleColPrint[i].Title, print[i].Title);
-        EXPECT_EQ(gTitleColPrint[i].PrintVisible, print[i].PrintVisible);
-        EXPECT_EQ(gTitleColPrint[i].GridVisible, print[i].GridVisible);
-        EXPECT_EQ(gTitleColPrint[i].Underline, print[i].Underline);
-        EXPECT_EQ(gTitleColGrid[i].Title, grid[i].Title);
-        EXPECT_EQ(gTitleColGrid[i].GridVisible, grid[i].GridVisible);
-        EXPECT_EQ(gTitleColGrid[i].PrintVisible, grid[i].PrintVisible);
-        EXPECT_EQ(gTitleColGrid[i].UnderlineLen, grid[i].UnderlineLen);
-        EXPECT_EQ(gTitleColGrid[i].Width, grid[i].Width);
-    }
+TEST(TitleColumnsTest, BothTablesAreFixedData) {
+    // The pages and the reports read the same tables; nothing may change them once the program runs.
+    static_assert(std::is_const_v<decltype(gTitleColPrint)>);
+    static_assert(std::is_const_v<decltype(gTitleColGrid)>);
 }
 
 }  // namespace
-}  // namespace pages

@@ -1,9 +1,4 @@
-#include "pages/channels/TitleColumns.h"
-
-namespace pages {
-
-std::array<TitleColRec, kTitleColCount> gTitleColPrint;
-std::array<TitleColRec, kTitleColCount> gTitleColGrid;
+#include "model/TitleColumns.h"
 
 namespace {
 
@@ -39,44 +34,50 @@ constexpr std::array<PrintColumn, kTitleColCount> kPrintColumns = {{
 constexpr std::array<int16_t, kTitleColCount> kGridWidths = {800, 800, 1000, 600, 600,  600, 800, 1000, 1000,
                                                              600, 600, 600,  600, 2000, 600, 800, 600,  800};
 
-}  // namespace
-
-void InitTitleColPrint() {
+TitleColTable MakePrintTable() {
+    TitleColTable table;
     for (int i = 0; i < kTitleColCount; ++i) {
-        TitleColRec& e = gTitleColPrint[i];
+        TitleColRec& e = table[i];
         e.Title = kPrintColumns[i].title;
         e.Width = kPrintColumns[i].widthMm;
         e.UnderlineLen = kPrintColumns[i].dashes;
     }
-    for (TitleColRec& e : gTitleColPrint) {
+    for (TitleColRec& e : table) {
         e.Underline = std::string(static_cast<size_t>(e.UnderlineLen), '-');
         e.PrintVisible = true;
         e.GridVisible = false;
     }
     // The display text is printed under "CHD"; the enable mark is not printed.
-    gTitleColPrint[kTitleDisp].PrintVisible = false;
-    gTitleColPrint[kTitleEnable].PrintVisible = false;
+    table[kTitleDisp].PrintVisible = false;
+    table[kTitleEnable].PrintVisible = false;
+    return table;
 }
 
-void InitTitleColGrid() {
+TitleColTable MakeGridTable(const TitleColTable& print) {
+    TitleColTable table;
     for (int i = 0; i < kTitleColCount; ++i) {
-        TitleColRec& e = gTitleColGrid[i];
+        TitleColRec& e = table[i];
         e.GridVisible = true;
-        e.Title = gTitleColPrint[i].Title;
+        e.Title = print[i].Title;
         e.PrintVisible = false;
         e.Underline.clear();
         e.UnderlineLen = 0;
     }
     // The grid shows the display text under "DISP" and no enable column.
-    gTitleColGrid[kTitleChd].GridVisible = false;
-    gTitleColGrid[kTitleEnable].GridVisible = false;
-    gTitleColGrid[kTitleInt].Title = "INTL";
-    gTitleColGrid[kTitleRx].Title = "RX[MHz]";
-    gTitleColGrid[kTitleTx].Title = "TX[MHz]";
-    gTitleColGrid[kTitleRxt].Title = "RxTone";
-    gTitleColGrid[kTitleCmp].Title = "Comp";
-    gTitleColGrid[kTitleTxt].Title = "TxTone";
-    for (int i = 0; i < kTitleColCount; ++i) gTitleColGrid[i].Width = kGridWidths[i];
+    table[kTitleChd].GridVisible = false;
+    table[kTitleEnable].GridVisible = false;
+    table[kTitleInt].Title = "INTL";
+    table[kTitleRx].Title = "RX[MHz]";
+    table[kTitleTx].Title = "TX[MHz]";
+    table[kTitleRxt].Title = "RxTone";
+    table[kTitleCmp].Title = "Comp";
+    table[kTitleTxt].Title = "TxTone";
+    for (int i = 0; i < kTitleColCount; ++i) table[i].Width = kGridWidths[i];
+    return table;
 }
 
-}  // namespace pages
+}  // namespace
+
+// In this order: the grid table is made from the print table.
+const TitleColTable gTitleColPrint = MakePrintTable();
+const TitleColTable gTitleColGrid = MakeGridTable(gTitleColPrint);
