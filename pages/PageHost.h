@@ -43,9 +43,12 @@ class PageHost {
     // The page controls' focus.
     virtual FocusModel& Focus() = 0;
 
-    // Form-level flags: unsaved edits; the focused checked text box was changed since it got the focus.
-    virtual bool& DataChanged() = 0;
-    virtual bool& FieldEdited() = 0;
+    // Form-level flags: unsaved edits (the pages only ever set it: an edit was stored), and whether the
+    // focused checked text box was changed since it got the focus.
+    virtual void MarkDataChanged() = 0;
+    virtual bool DataChanged() const = 0;
+    virtual void SetFieldEdited(bool edited) = 0;
+    virtual bool FieldEdited() const = 0;
 
     // The check of the focused field of the shown page that every command runs first; true when the
     // command may go on.
@@ -65,8 +68,8 @@ inline FieldFlags PageFieldFlags(PageHost& host) {
     return {
         .showHint = [&host](const std::string& hint) { host.SetStatusText(1, hint); },
         .edited = [&host] { return host.FieldEdited(); },
-        .setEdited = [&host](bool on) { host.FieldEdited() = on; },
-        .markDataChanged = [&host] { host.DataChanged() = true; },
+        .setEdited = [&host](bool on) { host.SetFieldEdited(on); },
+        .markDataChanged = [&host] { host.MarkDataChanged(); },
     };
 }
 

@@ -55,11 +55,19 @@ void MainPageHost::SetStatusText(int panel, const std::string& text) {
     w_.SetStatusText(panel, QString::fromStdString(text));
 }
 
-bool& MainPageHost::DataChanged() {
+void MainPageHost::MarkDataChanged() {
+    w_.mDataChanged = true;
+}
+
+bool MainPageHost::DataChanged() const {
     return w_.mDataChanged;
 }
 
-bool& MainPageHost::FieldEdited() {
+void MainPageHost::SetFieldEdited(bool edited) {
+    w_.mFieldEdited = edited;
+}
+
+bool MainPageHost::FieldEdited() const {
     return w_.mFieldEdited;
 }
 

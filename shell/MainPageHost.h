@@ -23,8 +23,10 @@ class MainPageHost : public pages::PageHost {
 
     void SetStatusText(int panel, const std::string& text) override;
     pages::FocusModel& Focus() override { return focus_; }
-    bool& DataChanged() override;
-    bool& FieldEdited() override;
+    void MarkDataChanged() override;
+    bool DataChanged() const override;
+    void SetFieldEdited(bool edited) override;
+    bool FieldEdited() const override;
 
     bool ValidateActiveControl() override;
     void RunTransfer(int mode) override;

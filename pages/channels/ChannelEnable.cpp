@@ -110,7 +110,7 @@ void ChannelPage::chkCEnable_Click() {
         if (IsLastEnabledChannel()) {
             if (RefuseClear(chkCEnable)) {
                 chkCEnable.SetFocus();
-                host_.DataChanged() = true;
+                host_.MarkDataChanged();
                 return;
             }
             // Ticked again: switching on through CH Enable leaves every group.
@@ -119,7 +119,7 @@ void ChannelPage::chkCEnable_Click() {
     }
     SetChannelEnable(chkCEnable.Ticked(), groupFlags);
     chkCEnable.SetFocus();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::chkCGroup_Click(int index) {
@@ -133,7 +133,7 @@ void ChannelPage::chkCGroup_Click(int index) {
     if (!any && IsLastEnabledChannel()) {
         if (RefuseClear(chkCGroup[index])) {
             chkCGroup[index].SetFocus();
-            host_.DataChanged() = true;
+            host_.MarkDataChanged();
             return;
         }
         // Ticked again: the record is on in the group of this box alone.
@@ -145,7 +145,7 @@ void ChannelPage::chkCGroup_Click(int index) {
     }
     SetChannelEnable(any, groupFlags);
     chkCGroup[index].SetFocus();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::SetChannelEnable(bool enabled, const std::array<bool, 3>& groupFlags) {

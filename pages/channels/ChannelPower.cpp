@@ -25,13 +25,13 @@ void ChannelPage::chkCDup_Click() {
             txtCRF.SetText(FormatFreq3(rec->Duplex ? plan.RxFreqDup : plan.RxFreq));
         }
     }
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::chkCScan_Click() {
     if (gBusy || !PageEnabled()) return;
     if (ChannelRec* rec = CurrentRecord()) rec->ScanMemory = chkCScan.Ticked();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::chkCTXEnable_Click() {
@@ -39,7 +39,7 @@ void ChannelPage::chkCTXEnable_Click() {
     chkCTXOnly.SetEnabled(chkCTXEnable.Enabled());
     linCTXOnly.SetColour(GetEnableColor(chkCTXOnly.Enabled()));
     chkCTXOnly_Click();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::chkCTXOnly_Click() {
@@ -52,13 +52,13 @@ void ChannelPage::chkCTXOnly_Click() {
         rec->LowPower = chkCTXOnly.Ticked();
         rec->TXPower = chkCTXOnly.Value() == 1 ? kTxPowerLow : kTxPowerFull;
     }
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::chkCTXPower_Click() {
     if (gBusy || !PageEnabled()) return;
     if (ChannelRec* rec = CurrentRecord()) rec->PowUp = chkCTXPower.Ticked();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::cmbScramble_Click() {
@@ -66,7 +66,7 @@ void ChannelPage::cmbScramble_Click() {
     // No selection (a stored value the list does not hold) stores nothing over the record's value.
     if (cmbScramble.ListIndex() < 0) return;
     if (ChannelRec* rec = CurrentRecord()) rec->Scramble = static_cast<int16_t>(cmbScramble.SelectedData());
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 }  // namespace pages

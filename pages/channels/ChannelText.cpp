@@ -119,7 +119,7 @@ void ChannelPage::txtCN_Change(int) {
             rec->CHDisplayR = UpperAscii(txtCN[1].Text());
         }
     }
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::txtCN_GotFocus(int index) {
@@ -151,7 +151,7 @@ void ChannelPage::txtCTag_Change() {
     // Typed and pasted text alike reach the box only through the name filter, without line ends.
     if (!PageEnabled()) return;
     if (ChannelRec* rec = CurrentRecord()) rec->ChTag = txtCTag.Text();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::txtCTag_GotFocus() {

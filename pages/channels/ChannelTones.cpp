@@ -19,7 +19,7 @@ void ChannelPage::cmbCTCSS_Click(int index) {
             cmbDCS[index].SetListIndex(0);
         }
     }
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::cmbDCS_Click(int index) {
@@ -40,20 +40,20 @@ void ChannelPage::cmbDCS_Click(int index) {
             lblComp.SetEnabled(usable);
         }
     }
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::chkComp_Click() {
     if (gBusy || !PageEnabled()) return;
     if (ChannelRec* rec = CurrentExpRecord()) rec->RxComp = chkComp.Ticked();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void ChannelPage::optCWide_Click(int index) {
     // A disabled option is chosen only by the narrowband lock, which stores nothing.
     if (gBusy || !PageEnabled() || index < 0 || index > 1 || !optCWide[index].Enabled()) return;
     if (ChannelRec* rec = CurrentRecord()) rec->Narrow = index != 0;
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 bool ChannelPage::ValidateChannelPage() {

@@ -121,7 +121,7 @@ void WeatherPage::chkDEnable_Click(int i) {
     if (gBusy || i < 0 || i >= kWxChannels) return;
     EnableRow(i);
     if (ChannelRec* rec = Record(i)) rec->Enable = chkDEnable[i].Value() != 0;
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void WeatherPage::chkDEnable_GotFocus(int i) {
@@ -136,7 +136,7 @@ void WeatherPage::chkDEnable_LostFocus(int i) {
 void WeatherPage::chkDScan_Click(int i) {
     if (gBusy || i < 0 || i >= kWxChannels) return;
     if (ChannelRec* rec = Record(i)) rec->ScanMemory = chkDScan[i].Value() != 0;
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void WeatherPage::chkDScan_GotFocus(int) {
@@ -147,7 +147,7 @@ void WeatherPage::txtDTagName_Change(int i) {
     // Only the user's own edits on the shown page are stored; the page's fill runs with gBusy set.
     if (!host_.IsPanelEnabled(Panel::D) || gBusy || i < 0 || i >= kWxChannels) return;
     if (ChannelRec* rec = Record(i)) rec->ChTag = txtDTagName[i].Text();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void WeatherPage::txtDTagName_GotFocus(int i) {

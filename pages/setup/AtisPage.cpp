@@ -103,13 +103,13 @@ void AtisPage::tbsATIS_Click(int tabIndex) {
 void AtisPage::chkATISChGroup_Click(int index) {
     if (gBusy) return;
     if (pictATISChild[0].Enabled()) gSetup.Atis.AtisUsable[index] = chkATISChGroup[index].Ticked();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void AtisPage::chkATISKiller_Click(int index) {
     if (gBusy) return;
     if (pictATISChild[0].Enabled()) gSetup.Atis.AtisKillerUsable[index] = chkATISKiller[index].Ticked();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void AtisPage::BindAtisCodeBox() {
@@ -130,7 +130,7 @@ void AtisPage::txtATIScode_KeyPress(int& key) {
 
 void AtisPage::txtATISMid_Change(int index) {
     gSetup.Atis.CallSign[index + 1].Mid = txtATISMid[index].Text();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void AtisPage::txtATISMid_GotFocus(int index) {
@@ -150,7 +150,7 @@ void AtisPage::txtATISMid_LostFocus(int index) {
 
 void AtisPage::txtATISDisp_Change(int index) {
     gSetup.Atis.CallSign[index + 1].Display = txtATISDisp[index].Text();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void AtisPage::txtATISDisp_GotFocus(int index) {

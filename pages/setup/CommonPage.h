@@ -77,7 +77,7 @@ class CommonPage {
     void ShowScanDependentRows();
     // A pick of the user is stored; a selection the load makes is not.
     bool Storing(const ComboBox& combo) const { return !loading_ && combo.ListIndex() >= 0; }
-    void Stored() { host_.DataChanged() = true; }
+    void Stored() { host_.MarkDataChanged(); }
 
     std::array<Label, 10> label31_;
     PageHost& host_;

@@ -141,65 +141,65 @@ void DscPage::tbsDSC_Click(int tabIndex) {
 
 void DscPage::cmbUsableDsc_Click(int index) {
     gSetup.Dsc.DscChGroup[index] = Chosen(cmbUsableDsc[index]);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::cmbUsableDscPosRequest_Click(int index) {
     const bool on = Chosen(cmbUsableDscPosRequest[index]);
     gSetup.Dsc.PosRequest[index] = on;
     cmbUsableDscPosRequestTX[index].SetEnabled(on);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::cmbUsableDscPosRequestTX_Click(int index) {
     gSetup.Dsc.PosRequestTX[index] = Chosen(cmbUsableDscPosRequestTX[index]);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::cmbUsableDscBeepOut_Click(int index) {
     gSetup.Dsc.BeepOut[MapBeepOutIndex(index)] = Chosen(cmbUsableDscBeepOut[index]);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::cmbUsableDscAllShipsCall_Click(int index) {
     const bool on = Chosen(cmbUsableDscAllShipsCall[index]);
     gSetup.Dsc.AllShipsCall[index] = on;
     cmbUsableDscAllShipsCallTX[index].SetEnabled(on);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::cmbUsableDscAllShipsCallTX_Click(int index) {
     gSetup.Dsc.AllShipsCallTX[index] = Chosen(cmbUsableDscAllShipsCallTX[index]);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::cmbUsableDscGroupCall_Click(int index) {
     const bool on = Chosen(cmbUsableDscGroupCall[index]);
     gSetup.Dsc.GroupCall[index] = on;
     cmbUsableDscGroupCallTX[index].SetEnabled(on);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::cmbUsableDscGroupCallTX_Click(int index) {
     gSetup.Dsc.GroupCallTX[index] = Chosen(cmbUsableDscGroupCallTX[index]);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::cmbUsableDscIndividualCall_Click(int index) {
     const bool on = Chosen(cmbUsableDscIndividualCall[index]);
     gSetup.Dsc.IndividualCall[index] = on;
     cmbUsableDscIndividualCallTX[index].SetEnabled(on);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::cmbUsableDscIndividualCallTX_Click(int index) {
     gSetup.Dsc.IndividualCallTX[index] = Chosen(cmbUsableDscIndividualCallTX[index]);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::cmbDscDisplay_Click(int index) {
     gSetup.Dsc.AckMenu[index] = Chosen(cmbDscDisplay[index]);
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void DscPage::BindUserMmsiBox() {
@@ -225,7 +225,7 @@ void DscPage::cmdFClear_Click() {
     host_.RunTransfer(2);
     if (gTransferDone) {
         host_.ShowSelectedNode();
-        host_.DataChanged() = true;
+        host_.MarkDataChanged();
     }
     ShowUserMmsiCount();
 }

@@ -220,7 +220,7 @@ void IdDirectoryPages::DeleteDirectoryEntry() {
             ShowSelectedEntry();
         }
     }
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void IdDirectoryPages::chkGEnable_Click() {
@@ -230,7 +230,7 @@ void IdDirectoryPages::chkGEnable_Click() {
         sel.entry->Enable = true;
         ShowSelectedEntry();
     }
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void IdDirectoryPages::chkGDelete_Click() {
@@ -258,7 +258,7 @@ void IdDirectoryPages::txtGPosi_Change() {
     const Selection sel = Selected();
     if (!sel.entry || sel.entry->TagName == txtGPosi.Text()) return;
     sel.entry->TagName = txtGPosi.Text();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void IdDirectoryPages::txtGPosi_Validate(bool&) {
@@ -279,7 +279,7 @@ bool IdDirectoryPages::CheckMmsiBox(bool silent, Selection& sel) {
         DeleteDirectoryEntry();
     } else {
         RemoveDirectoryEntry(sel.dir, sel.n);
-        host_.DataChanged() = true;
+        host_.MarkDataChanged();
     }
     return true;
 }

@@ -1,12 +1,15 @@
 #include "pages/setup/UsablePage.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 #include "model/Rules.h"
 #include "model/State.h"
 #include "model/TextChars.h"
+#include "pages/fields/ValidatedTextBox.h"
 #include "pages/setup/PriorityChannels.h"
 #include "pages/setup/SetupShared.h"
 
@@ -147,7 +150,7 @@ void UsablePage::chkUsable_Click(int index) {
     gSetup.UsableGroup[index].Usable = chkUsable[index].Ticked();
     chkUsable_Click_Proc(index);
     if (PageEnabled()) host_.RebuildTree();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void UsablePage::chkUsableEXP_Click() {
@@ -158,7 +161,7 @@ void UsablePage::chkUsableEXP_Click() {
         for (ChannelRec& rec : gData.ExpTable()) rec.Enable = IsExpRecInUse(rec);
     }
     if (PageEnabled()) host_.RebuildTree();
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void UsablePage::EnableRow(int index) {
@@ -193,14 +196,14 @@ void UsablePage::GiveFirstChannel(int index) {
 void UsablePage::cmbUsableTot_Click(int index) {
     if (!ValidRow(index) || cmbUsableTot[index].ListIndex() < 0) return;
     gSetup.UsableGroup[index].TxTot = cmbUsableTot[index].ListIndex() != 0;
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void UsablePage::cmbUsablePri_Click(int index) {
     if (!ValidRow(index) || !cmbUsablePri[index].Visible()) return;
     if (cmbUsablePri[index].ListIndex() < 0) return;
     gSetup.UsableGroup[index].PriorityCH = static_cast<int32_t>(cmbUsablePri[index].SelectedData());
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
 void UsablePage::cmbUsableSts_Click(int index) {
@@ -211,36 +214,26 @@ void UsablePage::cmbUsableSts_Click(int index) {
     txtUsable[index].SetEnabled(false);
     lblUsable[index].SetEnabled(false);
     linUsable[index].SetColour(GetEnableColor(false));
-    host_.DataChanged() = true;
+    host_.MarkDataChanged();
 }
 
-void UsablePage::txtUsable_Change(int index) {
-    if (!PageEnabled()) return;
-    host_.FieldEdited() = true;
-    host_.DataChanged() = true;
-}
-
-void UsablePage::txtUsable_GotFocus(int index) {
-    host_.SetStatusText(1, kStatusNameHint);
-    txtUsable[index].SelectAll();
-    host_.FieldEdited() = false;
+void UsablePage::BindStatusNameBox(int index) {
+    ValidatedField field;
+    field.hint = kStatusNameHint;
+    // Every name is accepted, so no box is ever shown.
+    field.title = [] { return std::string(); };
+    field.changeCounts = [this] { return PageEnabled(); };
+    field.check = [this, index](bool silent) {
+        PadStatusName(silent, 4, txtUsable[index], gSetup.UsableGroup[index].StatusName);
+        // A name stored before the focus moves on is shown in the tree at once.
+        if (silent) host_.UpdateGroupNodeText();
+        return std::optional(true);
+    };
+    BindValidatedTextBox(txtUsable[index], PageFieldFlags(host_), std::move(field));
 }
 
 void UsablePage::txtUsable_KeyPress(int index, int& key) {
     key = FilterStatusNameKey(key);
-}
-
-void UsablePage::txtUsable_LostFocus(int index) {
-    if (host_.FieldEdited()) PadStatusName(false, 4, txtUsable[index], gSetup.UsableGroup[index].StatusName);
-    host_.FieldEdited() = false;
-}
-
-void UsablePage::txtUsable_Validate(int index, bool& cancel) {
-    if (!host_.FieldEdited()) return;
-    // The check accepts every name, so the box never keeps the focus.
-    PadStatusName(true, 4, txtUsable[index], gSetup.UsableGroup[index].StatusName);
-    host_.FieldEdited() = false;
-    host_.UpdateGroupNodeText();
 }
 
 bool UsablePage::ValidateUsablePage() {
@@ -248,7 +241,7 @@ bool UsablePage::ValidateUsablePage() {
     for (int i = 0; i < kUsableRows; ++i) {
         if (host_.Focus().Has(txtUsable[i])) {
             bool cancel = false;
-            txtUsable_Validate(i, cancel);
+            txtUsable[i].onValidate(cancel);
             return !cancel;
         }
     }

@@ -73,11 +73,9 @@ class UsablePage {
     void cmbUsableTot_Click(int index);
     void cmbUsablePri_Click(int index);
     void cmbUsableSts_Click(int index);
-    void txtUsable_Change(int index);
-    void txtUsable_GotFocus(int index);
     void txtUsable_KeyPress(int index, int& key);
-    void txtUsable_LostFocus(int index);
-    void txtUsable_Validate(int index, bool& cancel);
+    // The status name box of a row: checked and stored as it is left (every name passes).
+    void BindStatusNameBox(int index);
 
     // The page's part of the check before every command: the focused status name box. True when the
     // command may go on.

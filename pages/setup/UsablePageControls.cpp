@@ -110,12 +110,8 @@ void UsablePage::WireHandlers() {
         for (ComboBox* combo : {&cmbUsableTot[i], &cmbUsablePri[i], &cmbUsableSts[i]}) {
             combo->onGotFocus = hint(kComboHint);
         }
-        TextBox& box = txtUsable[i];
-        box.onChange = [this, i] { txtUsable_Change(i); };
-        box.onGotFocus = [this, i] { txtUsable_GotFocus(i); };
-        box.onKeyPress = [this, i](int& key) { txtUsable_KeyPress(i, key); };
-        box.onLostFocus = [this, i] { txtUsable_LostFocus(i); };
-        box.onValidate = [this, i](bool& cancel) { txtUsable_Validate(i, cancel); };
+        txtUsable[i].onKeyPress = [this, i](int& key) { txtUsable_KeyPress(i, key); };
+        BindStatusNameBox(i);
     }
     chkUsableEXP.onClick = [this] { chkUsableEXP_Click(); };
     chkUsableEXP.onGotFocus = hint(kCheckHint);

@@ -67,8 +67,10 @@ class FakePageHost : public PageHost {
     }
     void SetStatusText(int panel, const std::string& text) override { status[panel] = text; }
     FocusModel& Focus() override { return focus; }
-    bool& DataChanged() override { return dataChanged; }
-    bool& FieldEdited() override { return fieldEdited; }
+    void MarkDataChanged() override { dataChanged = true; }
+    bool DataChanged() const override { return dataChanged; }
+    void SetFieldEdited(bool edited) override { fieldEdited = edited; }
+    bool FieldEdited() const override { return fieldEdited; }
     bool ValidateActiveControl() override {
         ++validateCount;
         return validateActiveControl ? validateActiveControl() : true;
