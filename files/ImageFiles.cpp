@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCodeWord1 = 0x40;
-constexpr int kProductByte = 0x3FF2;
+constexpr int kCodeWord1 = imageaddr::kModelCodeWord;
+constexpr int kProductByte = imageaddr::kProductType;
 constexpr int kPauseMs = 500;
 constexpr const char* kReadFromRadio = "Read from Radio";
 

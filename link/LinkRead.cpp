@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kProductAddr = 0x3FF2;
+constexpr int kProductAddr = imageaddr::kProductType;
 constexpr int kDestinationAddr = imageaddr::kDestination;
 constexpr uint8_t kDestinationBit5 = 0x20;
 constexpr uint8_t kDestinationBit4 = 0x10;

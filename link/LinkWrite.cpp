@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr int kRadioByteAddr = 0x5A;
+constexpr int kRadioByteAddr = imageaddr::kRotaryBeep;
 constexpr int kDestinationAddr = imageaddr::kDestination;
 constexpr uint8_t kRadioBitsOfA8 = 0x04;  // bit 2 comes from the radio
-constexpr int kFixedByteAddr = 0x1F8;
+constexpr int kFixedByteAddr = imageaddr::kFixedWriteByte;
 constexpr uint8_t kFixedByteValue = 0xA1;
 constexpr int kPauseAfterTransferMs = 500;
 constexpr int kPauseAfterPreReadMs = 10;

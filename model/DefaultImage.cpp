@@ -29,7 +29,7 @@ void PutText(Image& image, int start, const std::string& ascii) {
 
 // Both model-code words, big-endian: at 0x40 and in the last two bytes of the model's image.
 void PutModelCode(Image& image, int code, int imageLast) {
-    SetWordBE(image, 0x40, code);
+    SetWordBE(image, imageaddr::kModelCodeWord, code);
     SetWordBE(image, imageLast - 1, code);
 }
 

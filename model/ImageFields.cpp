@@ -83,7 +83,7 @@ std::vector<ImageField> CommonSetupFields(RadioSetupRec& s) {
         {0x4C, 4, 5, FC::kOffset12, &MC::offsetAndMagnetic, &c.OffsetTime},
         {0x4C, 6, 1, FC::kIsOne, &MC::offsetAndMagnetic, &c.MagneticVariation},
         {imageaddr::kGroupFlags, 5, 2, FC::kBits, kEveryModel, &c.Weather},
-        Flag(0x5A, 0, c.RotaryBeep, &MC::rotaryBeep),
+        Flag(imageaddr::kRotaryBeep, 0, c.RotaryBeep, &MC::rotaryBeep),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "model/ModelCapabilities.h"
 
+#include "model/ImageFields.h"
 #include "model/Models.h"
 
 namespace {
@@ -99,7 +100,7 @@ constexpr std::array<ModelCapabilities, kModelCount> kCapabilities{{
      .datScrambleAndNameKeys = true,
      .modelSwitchAsks = true},
     // 4: KV490
-    {.radioCodeWordAddr = 0x40,
+    {.radioCodeWordAddr = imageaddr::kModelCodeWord,
      .shownName = "KV490",
      .shownNameDestinationClear = "KV490",
      .newImageBandExpansion = true,
@@ -121,7 +122,7 @@ constexpr std::array<ModelCapabilities, kModelCount> kCapabilities{{
      .datScrambleAndNameKeys = true,
      .modelMenuTicked = true},
     // 5: KV510, whose name follows the image's destination
-    {.radioCodeWordAddr = 0x40,
+    {.radioCodeWordAddr = imageaddr::kModelCodeWord,
      .productTypeChecked = true,
      .shownName = "KV510",
      .shownNameDestinationClear = "KV490",
@@ -148,7 +149,7 @@ constexpr std::array<ModelCapabilities, kModelCount> kCapabilities{{
      .datScrambleAndNameKeys = true,
      .modelMenuTicked = true},
     // 6: KV510E
-    {.radioCodeWordAddr = 0x40,
+    {.radioCodeWordAddr = imageaddr::kModelCodeWord,
      .shownName = "KV510E/KV490",
      .shownNameDestinationClear = "KV510E/KV490",
      .newImageBandExpansion = true,
