@@ -1,6 +1,5 @@
 #include "reports/TextReport.h"
 
-#include "files/Cp1252.h"
 #include "model/Format.h"
 #include "model/ModelCapabilities.h"
 #include "reports/TextReportSections.h"
@@ -50,14 +49,4 @@ std::string JoinTextReport(const std::vector<std::string>& lines) {
 
 std::string BuildTextReport(const RadioData& d, int model, const MarinePlan& plan) {
     return JoinTextReport(BuildTextReportLines(d, model, plan));
-}
-
-std::string TextReportFileBytes(std::string_view reportText) {
-    std::string bytes = Utf8ToCp1252(reportText);
-    bytes += "\r\n";
-    return bytes;
-}
-
-bool WriteTextReportFile(const std::filesystem::path& path, std::string_view reportText, FileError* err) {
-    return WriteFileReplacing(path, TextReportFileBytes(reportText), err);
 }

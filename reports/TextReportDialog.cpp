@@ -54,15 +54,14 @@ bool TextReportDialog::WriteReportFile(const std::string& path) {
     gErrorFlag = false;
     view.SetWindowWaitCursor(true);
     view.SetWindowEnabled(false);
-    FileError err;
-    const bool ok = WriteTextReportFile(path, shown_, &err);
+    std::string errorText;
+    const bool ok = services_.writeFile(path, shown_, errorText);
     services_.clock.SleepMs(kPauseMs);
     view.SetWindowEnabled(true);
     view.SetWindowWaitCursor(false);
     if (ok) return true;
     gErrorFlag = true;
-    services_.prompter.Show(err.description, gModelName + " " + gAppTitle, MsgIcon::Exclamation,
-                            MsgButtons::Ok);
+    services_.prompter.Show(errorText, gModelName + " " + gAppTitle, MsgIcon::Exclamation, MsgButtons::Ok);
     gAbortFlag = true;
     return false;
 }

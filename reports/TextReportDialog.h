@@ -2,6 +2,7 @@
 // window's one-shot timer starts, and File > Save As with its file dialog, its write and its message.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/Plans.h"
@@ -20,6 +21,8 @@ struct TextReportServices {
     FileDialogs& dialogs;
     Prompter& prompter;
     Clock& clock;
+    // Writes the ".txt" file of text at path; false with the reason in errorText when it was not written.
+    std::function<bool(const std::string& path, const std::string& text, std::string& errorText)> writeFile;
 };
 
 class TextReportDialog {

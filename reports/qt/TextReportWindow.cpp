@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "files/TextReportFile.h"
 #include "platform/Platform.h"
 #include "platform/qt/DialogParent.h"
 #include "platform/qt/Fonts.h"
@@ -40,8 +41,9 @@ TextReportWindow::TextReportWindow(const TextReportWindowServices& services, con
                                    const MarinePlan& plan, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
-      dialog_(TextReportServices{*this, services.dialogs, services.prompter, services.clock}, data, model,
-              plan) {
+      dialog_(
+          TextReportServices{*this, services.dialogs, services.prompter, services.clock, services.writeFile},
+          data, model, plan) {
     setObjectName("frmPrn");
     setModal(true);
     setWindowTitle(kTextReportCaption);
@@ -155,6 +157,7 @@ void ShowTextReportWindow(QWidget* parent, const TextReportWindowServices& servi
 }
 
 void ShowTextReportWindow(QWidget* parent) {
-    ShowTextReportWindow(parent, TextReportWindowServices{TheFileDialogs(), ThePrompter(), TheClock()}, gData,
-                         gModelType, gChannelPlan);
+    ShowTextReportWindow(
+        parent, TextReportWindowServices{TheFileDialogs(), ThePrompter(), TheClock(), SaveTextReportFile},
+        gData, gModelType, gChannelPlan);
 }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <functional>
+#include <string>
 
 #include "model/Plans.h"
 #include "model/State.h"
@@ -24,6 +26,8 @@ struct TextReportWindowServices {
     FileDialogs& dialogs;
     Prompter& prompter;
     Clock& clock;
+    // The Save As write, as TextReportServices::writeFile.
+    std::function<bool(const std::string& path, const std::string& text, std::string& errorText)> writeFile;
 };
 
 class TextReportWindow : public QDialog, public TextReportView {

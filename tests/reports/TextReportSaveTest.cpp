@@ -1,5 +1,6 @@
 // The text report window's logic and its ".txt" file: what is shown when, the Save As dialog it asks,
-// the file's bytes, a cancel, and saves that fail (the old file stays, a message says why).
+// the file it writes through the real writer, a cancel, and saves that fail (the old file stays, a message
+// says why).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/TextReportFile.h"
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/FakePrompter.h"
 #include "reports/TextReport.h"
@@ -48,10 +50,11 @@ class TextReportSaveTest : public ::testing::Test {
     }
     void TearDown() override { ResetProgramState(); }
 
+    // The window's services, writing with the real ".txt" writer.
+    TextReportServices Services() { return {view, dialogs, prompter, clock, SaveTextReportFile}; }
     // The window opened and its report built.
     TextReportDialog& Open(int model = 5) {
-        dialog = std::make_unique<TextReportDialog>(TextReportServices{view, dialogs, prompter, clock}, data,
-                                                    model, gChannelPlan);
+        dialog = std::make_unique<TextReportDialog>(Services(), data, model, gChannelPlan);
         dialog->FormLoad();
         dialog->BuildReport();
         view.events.clear();
@@ -80,7 +83,7 @@ class TextReportSaveTest : public ::testing::Test {
 };
 
 TEST_F(TextReportSaveTest, LoadingShowsTheWaitTextAndTheTimerBuildsTheReport) {
-    TextReportDialog d(TextReportServices{view, dialogs, prompter, clock}, data, 5, gChannelPlan);
+    TextReportDialog d(Services(), data, 5, gChannelPlan);
     d.FormLoad();
     ASSERT_EQ(view.texts, std::vector<std::string>{"Now, making text image. Please wait..."});
     EXPECT_EQ(d.ShownText(), "Now, making text image. Please wait...");
@@ -124,12 +127,6 @@ TEST_F(TextReportSaveTest, SaveAsAsksForATextFileAndWritesTheShownTextInTheFileF
     EXPECT_FALSE(gAbortFlag);
     EXPECT_EQ(view.events, (std::vector<std::string>{"window wait", "disabled", "enabled", "window normal"}));
     EXPECT_EQ(dir.Count(), 1);  // nothing left beside it
-}
-
-TEST_F(TextReportSaveTest, FileBytesAreWindows1252WithOneLineEndAfterTheText) {
-    EXPECT_EQ(TextReportFileBytes("\r\n\r\nA\xE2\x82\xAC\xC3\xA9 \xE4\xB8\x80"),
-              std::string("\r\n\r\nA\x80\xE9 ?\r\n"));
-    EXPECT_EQ(TextReportFileBytes(""), "\r\n");
 }
 
 TEST_F(TextReportSaveTest, SavingReplacesAnExistingFileWhole) {

@@ -260,8 +260,7 @@ class PrintPdfTest : public QObject {
         FakePrompter prompter;
         const std::string name = kModelNames[5];
         const RadioData d = NewData(5);
-        QCOMPARE(RenderPrintReportPdf(path, prompter,
-                                      PrintSource{d, 5, name, gChannelPlan, gTitleColPrint}),
+        QCOMPARE(RenderPrintReportPdf(path, prompter, PrintSource{d, 5, name, gChannelPlan, gTitleColPrint}),
                  PrintOutcome::Printed);
         gAppTitle.clear();
         gCurrentFile.clear();

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "files/TextReportFile.h"
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/State.h"
@@ -122,7 +123,7 @@ class TextReportWindowTest : public QObject {
     QtFileDialogs fileDialogs;
     std::unique_ptr<QTemporaryDir> dir;  // a fresh one for each test
 
-    TextReportWindowServices Services(Prompter& p) { return {fileDialogs, p, clock}; }
+    TextReportWindowServices Services(Prompter& p) { return {fileDialogs, p, clock, SaveTextReportFile}; }
     fs::path Folder() const { return dir->path().toStdString(); }
     fs::path Path(const char* name) const { return Folder() / name; }
 
