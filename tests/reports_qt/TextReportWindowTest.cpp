@@ -2,7 +2,6 @@
 // its layout when resized, and File > Save As through the real file dialog and the real message box.
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCompleter>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include <memory>
 
 #include "files/TextReportFile.h"
+#include "tests/shell/FileDialogEnter.h"
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/State.h"
@@ -90,26 +90,7 @@ void TypeNameAndEnter(QFileDialog* d, const QString& name) {
     edit->setFocus();
     edit->clear();
     QTest::keyClicks(edit, name);
-    // The dialog's completion list can open over the name while it is typed and take the Enter; on a slow
-    // machine it opens late. Close it and press Enter again until the dialog is gone; give up (and let the
-    // test fail on the missing file) rather than leave the modal loop running.
-    QPointer<QFileDialog> guard(d);
-    auto* retry = new QTimer(d);
-    int tries = 0;
-    auto press = [guard, edit, retry, tries]() mutable {
-        if (!guard || !guard->isVisible()) return;
-        if (QCompleter* c = edit->completer(); c && c->popup() && c->popup()->isVisible()) c->popup()->hide();
-        if (++tries > 50) {
-            retry->stop();
-            guard->reject();
-            return;
-        }
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
-    QObject::connect(retry, &QTimer::timeout, d, press);
-    press();
-    retry->start(200);
+    PressEnterUntilClosed(d, edit);
 }
 
 }  // namespace
