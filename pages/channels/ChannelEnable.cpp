@@ -37,14 +37,15 @@ std::vector<ChannelRec>* MarineTableOf(std::string_view key) {
     }
 }
 
-// Whether the record is on as the data keep it: a marine channel by its flag, an LMR/EXP channel only while
-// the list it belongs to is usable (a record of a list that is not usable is saved and sent as off).
-bool IsKeptOn(const ChannelRec& rec, KeyKind kind) {
-    if (kind == KeyKind::Marine) return rec.Enable;
-    return rec.Enable && (rec.LmrExp ? gSetup.UsableGroup[3].Usable : gSetup.ExpGroup.Usable);
-}
-
 }  // namespace
+
+bool ChannelPage::CurrentRecordIsOn() const {
+    const ChannelRec* rec = CurrentRecord();
+    if (!rec) return false;
+    if (KindOfKey(host_.SelectedKey()) == KeyKind::Marine) return rec->Enable;
+    // A record of a list that is not usable is saved and sent as off.
+    return rec->Enable && (rec->LmrExp ? gSetup.UsableGroup[3].Usable : gSetup.ExpGroup.Usable);
+}
 
 bool ChannelPage::IsLastEnabledChannel() const {
     const std::string key = host_.SelectedKey();
@@ -91,7 +92,7 @@ bool ChannelPage::RefuseClear(CheckBox& box) {
     // A record that is off but shown ticked (its table has no channel on, or an EXP record shows as in use
     // on its LMR page through its groups) is switched on by the ticked path, so that the page and the data
     // agree.
-    if (!IsKeptOn(*rec, kind)) return false;
+    if (!CurrentRecordIsOn()) return false;
     // A record that is on keeps its state, its list and its groups; the page is shown again from it.
     if (kind == KeyKind::Marine) {
         DispP_CH(*rec);

@@ -62,7 +62,7 @@ class ChannelPage {
     Line linCTXPower;
     Frame pictCCC3;  // Duplex
     CheckBox chkCDup;
-    Frame pictCCC4;  // the tone block
+    Frame pictCCC4;                        // the tone block
     std::array<OptionButton, 2> optCWide;  // "Wide", "Narrow"
     std::array<Label, 2> lblTone;          // "TX Tone", "RX Tone"
     std::array<Line, 2> linTone;
@@ -126,8 +126,8 @@ class ChannelPage {
     void optCWide_Click(int index);
 
     // The channel page's part of the check before every command: the focused frequency box, then an
-    // enabled LMR/EXP channel without a receive frequency or with a short display number. True when the
-    // command may go on.
+    // LMR/EXP channel that is on without a receive frequency or with a short display number (one that is
+    // only shown in use through its groups can be looked at and left). True when the command may go on.
     bool ValidateChannelPage();
 
   private:
@@ -137,6 +137,9 @@ class ChannelPage {
     ChannelRec* CurrentExpRecord() const;
     // The greying of EnableChannelControls without the power chain.
     void EnableChannelFields(bool enabled);
+    // Whether the current record is on as the data keep it: a marine channel by its flag, an LMR/EXP
+    // channel by its flag and only while the list it belongs to is usable.
+    bool CurrentRecordIsOn() const;
     // Whether the current record is the last channel of its table that is on (a clear is then refused).
     bool IsLastEnabledChannel() const;
     // A refused clear: box (and CH Enable) ticked again. For a record that is on, the page is shown again

@@ -65,8 +65,9 @@ bool ChannelPage::ValidateChannelPage() {
     } else if (focused == &txtCTF) {
         txtCTF.onValidate(cancel);
     }
-    // An LMR/EXP channel that is on needs a receive frequency and a whole display number.
-    if (chkCEnable.Ticked() && !txtCRF.Locked() &&
+    // An LMR/EXP channel that is on needs a receive frequency and a whole display number; a blank one that
+    // only shows as in use is not asked for data it never had.
+    if (chkCEnable.Ticked() && !txtCRF.Locked() && CurrentRecordIsOn() &&
         (txtCRF.Text().find("---") != std::string::npos || CountChars(txtCN[0].Text()) < 2)) {
         ThePrompter().Show("Data Error!!\r\nPlease input correct data.", gAppTitle, MsgIcon::Exclamation,
                            MsgButtons::Ok);

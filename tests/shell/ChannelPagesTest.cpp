@@ -246,6 +246,60 @@ class ChannelPagesTest : public QObject {
         QCOMPARE(EnabledPanel(w), w.pictCommon);
     }
 
+    // The blank LMR channels of model index 4's new data show CH Enable ticked but are off: looked at, they
+    // can be left for another channel, another list or a command without a box. Switched on, the channel
+    // must be filled in before it is left.
+    void aBlankLmrChannelThatIsOffCanBeLookedAtAndLeft() {
+        QtPrompter prompter;
+        ShellHarness h;
+        MainWindow& w = h.Start(4);
+        InstallPrompter(&prompter);
+        BoxCloser boxes;
+        std::vector<int> transfers;
+        w.SetTransferRunner([&](QWidget*, int mode) { transfers.push_back(mode); });
+        pages::ChannelPage& p = h.Pages().channel;
+        ClickTreeNode(w, "Usable");
+        Click(h.Widget(h.Pages().usable.chkUsable[3]));
+        QVERIFY(gSetup.UsableGroup[3].Usable);
+        w.mDataChanged = false;
+
+        ClickTreeNode(w, "L 1");
+        auto* enable = h.Widget<QCheckBox>(p.chkCEnable);
+        QVERIFY(enable->isChecked() && !gChExp[1].Enable);
+        QCOMPARE(h.Widget<QLineEdit>(p.txtCRF)->text(), QString("---.----"));
+        ClickTreeNode(w, "L 2");
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 2"));
+        ClickTreeNode(w, "PU");
+        QCOMPARE(EnabledPanel(w), w.pictB);
+        ClickTreeNode(w, "L 3");
+        auto* program = qobject_cast<QToolButton*>(w.tbToolBar->widgetForAction(w.ToolbarButton("Program2")));
+        QTest::mouseClick(program, Qt::LeftButton);
+        QCOMPARE(transfers, std::vector<int>{1});
+        QCOMPARE(boxes.shown, 0);
+        QVERIFY(!w.mDataChanged);
+
+        // The first click on the ticked box switches the last channel on (a clear is refused); leaving it
+        // blank is refused now, until it is filled in.
+        Click(enable);
+        QVERIFY(enable->isChecked() && gChExp[3].Enable);
+        QCOMPARE(w.FindNode("L 3")->text(0), QString("LMR3[Enable]"));
+        ClickTreeNode(w, "L 4");
+        QCOMPARE(boxes.shown, 1);
+        QCOMPARE(boxes.texts.last().replace("\r\n", "\n"),
+                 QString("Data Error!!\nPlease input correct data."));
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 3"));
+        Reactivate(w);
+        const std::pair<pages::TextBox*, QString> typed[] = {{&p.txtCN[0], "12"}, {&p.txtCRF, "150.5000"}};
+        for (const auto& [box, text] : typed) {
+            auto* edit = h.Widget<QLineEdit>(*box);
+            TypeOver(edit, text);
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        ClickTreeNode(w, "L 4");
+        QCOMPARE(boxes.shown, 1);
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 4"));
+    }
+
     // Model index 4's new data hold the LMR/EXP channels as EXP records in every group and off; on an LMR
     // page they show CH Enable ticked. A click on it switches the channel on, and the edits survive Save
     // and Open.

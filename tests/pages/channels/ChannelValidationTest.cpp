@@ -1,11 +1,18 @@
 // The channel page's check before every command: the focused frequency box first, then an LMR/EXP
 // channel that is on but has no receive frequency or a short display number.
+#include "tests/model/ModelSet.h"
 #include "tests/pages/channels/ExpPageFixture.h"
 
 namespace pages {
 namespace {
 
 constexpr const char* kIncomplete = "Data Error!!\r\nPlease input correct data.";
+
+// Both lists offered by the tree, as they are when their pages can be reached.
+void BothListsUsable() {
+    gSetup.UsableGroup[3].Usable = true;
+    gSetup.ExpGroup.Usable = true;
+}
 
 struct IncompleteCase {
     double rx;
@@ -20,6 +27,7 @@ class IncompleteChannel : public ExpPageFixture,
 TEST_P(IncompleteChannel, IsRefusedWhileItIsOn) {
     const auto& [model, c] = GetParam();
     StartModel(model);
+    BothListsUsable();
     ChannelRec& rec = LmrRecord(12, c.rx, 151.5);
     rec.CHDisplayL = c.left;
     rec.Enable = c.inUse;
@@ -62,8 +70,47 @@ TEST_F(ExpPageFixture, MarinePageIsNeverIncomplete) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
+// A blank channel that shows CH Enable ticked only because its groups put it in use, or one that is on
+// in a list that is not usable, is saved and sent as off: it can be looked at and left. Switched on, it is
+// asked for its data.
+class BlankChannel : public ExpPageFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BlankChannel, ThatIsOffCanBeLeftAndIsCheckedOnceOn) {
+    const int model = GetParam();
+    StartModel(model);
+    BothListsUsable();
+    ChannelRec& rec = gChExp[3];
+    rec = ChannelRec{};
+    rec.Group = {true, true, true};
+    rec.CHDisplayL = rec.CHDisplayR = "";
+    // Only the KV510 keeps each record in one of the two lists; elsewhere the LMR page shows the groups.
+    const bool tickedWhileOff = !model_set::Has(model_set::Models({5}), model);
+    Show(3, true);
+    ASSERT_EQ(page->chkCEnable.Ticked(), tickedWhileOff);
+    ASSERT_EQ(page->txtCRF.Text(), "---.----");
+    EXPECT_TRUE(page->ValidateChannelPage());
+
+    // On, but in the EXP list while that list is not offered.
+    rec.Enable = true;
+    gSetup.ExpGroup.Usable = false;
+    Show(3, true);
+    ASSERT_EQ(page->chkCEnable.Ticked(), tickedWhileOff);
+    EXPECT_TRUE(page->ValidateChannelPage());
+    EXPECT_TRUE(prompter.boxes.empty());
+
+    rec.LmrExp = true;
+    Show(3, true);
+    ASSERT_TRUE(page->chkCEnable.Ticked());
+    EXPECT_FALSE(page->ValidateChannelPage());
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, kIncomplete);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, BlankChannel, ::testing::Range(0, 7));
+
 TEST_F(ExpPageFixture, EnabledExpPageIsCheckedToo) {
     StartModel(5);
+    BothListsUsable();
     ChannelRec& rec = LmrRecord(4, 0.0);
     rec.LmrExp = false;
     rec.Group = {false, false, true};
@@ -87,6 +134,7 @@ class FocusedFrequency : public ExpPageFixture {
   protected:
     void SetUp() override {
         StartModel(4);
+        BothListsUsable();
         LmrRecord(6, 150.5, 151.5);
         Show(6, true);
     }
