@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kMaxNames = 63;
-constexpr int kMaxListedPort = 16;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';

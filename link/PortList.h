@@ -33,6 +33,7 @@ class ComPortSource {
 class CComList {
   public:
     static constexpr int kCapacity = 64;
+    static constexpr int16_t kMaxListedPort = 16;  // ports 1 .. this can be listed
     static constexpr int16_t kUnmatchedPort = 32767;
 
     // source is not owned and is asked again by every Create.

@@ -1,6 +1,7 @@
 // The two sources of the serial port list on Linux: the numbers of the port table (and the per-user
 // overrides) whose device exists, and the present serial ports that Qt Serial Port finds, each named
-// with the number that opens it.
+// with the number that opens it, together with the terminals the per-user overrides name that Qt does not
+// report (a pseudo-terminal, for one).
 #pragma once
 
 #include <string>
@@ -27,6 +28,8 @@ class QtComPortSource : public ComPortSource {
     // For each present port and each number 1-16 whose device is that port (symbolic links followed):
     // its description, its short name in brackets and "(COM" n ")", e.g.
     // "FT232R USB UART (ttyUSB0) (COM5)"; a port without a description shows its short name alone.
+    // Then, for each number 1-16 whose override names a terminal that no present port is: the path as
+    // the settings give it and "(COM" n ")", e.g. "/dev/pts/3 (COM2)".
     std::vector<std::string> PresentPortNames() override;
 
     // The present ports; QSerialPortInfo by default, replaceable for tests.

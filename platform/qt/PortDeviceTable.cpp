@@ -13,10 +13,11 @@ std::string PortDeviceKey(int portNumber) {
     return "Device" + std::to_string(portNumber);
 }
 
+std::string PortDeviceOverride(int portNumber, SettingsStore* store) {
+    return store ? store->Read(kPortDeviceSection, PortDeviceKey(portNumber), "") : std::string();
+}
+
 std::string PortDevicePath(int portNumber, SettingsStore* store) {
-    if (store) {
-        std::string path = store->Read(kPortDeviceSection, PortDeviceKey(portNumber), "");
-        if (!path.empty()) return path;
-    }
-    return TableDevicePath(portNumber);
+    std::string path = PortDeviceOverride(portNumber, store);
+    return path.empty() ? TableDevicePath(portNumber) : path;
 }

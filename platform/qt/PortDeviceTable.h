@@ -20,6 +20,8 @@ inline constexpr const char* kPortDeviceSection = "ComPath";
 std::string TableDevicePath(int portNumber);
 // The settings key of a number's override: "Device" and the number.
 std::string PortDeviceKey(int portNumber);
+// The device the per-user settings in store give a port number; empty when none is set or store is null.
+std::string PortDeviceOverride(int portNumber, SettingsStore* store);
 // The device of a port number: the override in store when one is set (store may be null), else the
 // table's device; empty when there is neither.
 std::string PortDevicePath(int portNumber, SettingsStore* store);

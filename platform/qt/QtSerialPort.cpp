@@ -2,12 +2,18 @@
 
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/qt/PortDeviceTable.h"
 
@@ -41,6 +47,37 @@ void SetError(int& errorNumber, std::string& errorText, int number, const std::s
     errorText = text;
 }
 
+bool ParseNumber(const std::string& text, unsigned long& value) {
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && at == end;
+}
+
+// Whether one of the kernel's terminal drivers serves device number device. Its table has a line per
+// driver, ending in the major number, the minor numbers ("64" or "0-1048575") and the driver's type.
+// Nothing when the table cannot be read: a device is not opened to find out, as a close drops DTR.
+std::optional<bool> ServedByTerminalDriver(dev_t device) {
+    std::ifstream table("/proc/tty/drivers");
+    std::string line;
+    bool read = false;
+    while (std::getline(table, line)) {
+        std::istringstream in(line);
+        std::vector<std::string> fields;
+        for (std::string f; in >> f;) fields.push_back(f);
+        if (fields.size() < 4) continue;
+        const std::string& minors = fields[fields.size() - 2];
+        const size_t dash = minors.find('-');
+        unsigned long major = 0, first = 0, last = 0;
+        if (!ParseNumber(fields[fields.size() - 3], major) || !ParseNumber(minors.substr(0, dash), first) ||
+            !ParseNumber(dash == std::string::npos ? minors : minors.substr(dash + 1), last))
+            continue;
+        read = true;
+        if (major == ::major(device) && first <= ::minor(device) && ::minor(device) <= last) return true;
+    }
+    if (!read) return std::nullopt;
+    return false;
+}
+
 }  // namespace
 
 bool CheckCharacterDevice(const std::string& path, int& errorNumber, std::string& errorText) {
@@ -56,6 +93,16 @@ bool CheckCharacterDevice(const std::string& path, int& errorNumber, std::string
     }
     if (!S_ISCHR(st.st_mode)) {
         SetError(errorNumber, errorText, ENOTTY, path + ": not a character device");
+        return false;
+    }
+    return true;
+}
+
+bool CheckTerminalDevice(const std::string& path, int& errorNumber, std::string& errorText) {
+    if (!CheckCharacterDevice(path, errorNumber, errorText)) return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !ServedByTerminalDriver(st.st_rdev).value_or(true)) {
+        SetError(errorNumber, errorText, ENOTTY, path + ": not a terminal device");
         return false;
     }
     return true;
@@ -81,7 +128,7 @@ bool QtSerialPort::OpenDevice(const std::string& path, int& errorNumber, std::st
         SetError(errorNumber, errorText, EBUSY, "serial port already open");
         return false;
     }
-    if (!CheckCharacterDevice(path, errorNumber, errorText)) return false;
+    if (!CheckTerminalDevice(path, errorNumber, errorText)) return false;
     port_.setPortName(QString::fromStdString(path));
     port_.setBaudRate(QSerialPort::Baud9600);
     port_.setDataBits(QSerialPort::Data8);
@@ -94,8 +141,8 @@ bool QtSerialPort::OpenDevice(const std::string& path, int& errorNumber, std::st
         port_.clearError();
         return false;
     }
-    // The terminal check on the descriptor Qt keeps: a separate open and close of a real port would
-    // drop DTR and RTS, which powers some cables down.
+    // The device's own word on the descriptor Qt keeps (a separate open and close of a real port would
+    // drop DTR and RTS, which powers some cables down).
     if (!::isatty(port_.handle())) {
         port_.close();
         port_.clearError();

@@ -1,6 +1,6 @@
 // The radio link's serial port on Qt Serial Port: 9600 baud, 8 data bits, no parity, 1 stop bit, no flow
-// control. A port number becomes a device by PortDevicePath (table or per-user override); only character
-// devices that are terminals are opened, and each is opened once.
+// control. A port number becomes a device by PortDevicePath (table or per-user override); only terminal
+// devices (CheckTerminalDevice, and the open descriptor a terminal) are opened, and each is opened once.
 #pragma once
 
 #include <QSerialPort>
@@ -46,3 +46,6 @@ class QtSerialPort : public SerialPort {
 // Checks, without opening it, that path names a character device. On failure gives false with an errno
 // value and a text naming the path.
 bool CheckCharacterDevice(const std::string& path, int& errorNumber, std::string& errorText);
+// The same for a terminal: a character device that one of the system's terminal drivers serves (so not
+// /dev/null). Where the system's table of those drivers cannot be read, any character device passes.
+bool CheckTerminalDevice(const std::string& path, int& errorNumber, std::string& errorText);

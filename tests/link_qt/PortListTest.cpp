@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 
 #include "QtTestSupport.h"
 #include "link/PortList.h"
@@ -170,6 +173,82 @@ TEST(QtComPortSource, NamesPresentPortsByTheNumbersThatOpenThem) {
     list.Create();
     EXPECT_EQ(FindComIndex(list, 3), 0);
     EXPECT_EQ(list.RefComName(0), "COM3 Cable (pty) ");
+}
+
+// Files and links the overrides point at, in a folder of the test's own.
+struct DeviceFolder {
+    DeviceFolder() {
+        std::ofstream(Path("regular-file")) << "not a port";
+        std::filesystem::create_directory(Path("folder"));
+    }
+    std::string Path(const std::string& name) const {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
+    std::string LinkTo(const std::string& target, const std::string& name) const {
+        std::filesystem::create_symlink(target, Path(name));
+        return Path(name);
+    }
+    QTemporaryDir dir;
+};
+
+TEST(QtComPortSource, ListsTheNumbersWhoseOverrideIsATerminalQtDoesNotReport) {
+    PtyPair pty, other;
+    ASSERT_TRUE(pty.Ok() && other.Ok());
+    DeviceFolder files;
+    ASSERT_TRUE(files.dir.isValid());
+    const std::string byId = files.LinkTo(pty.SlavePath(), "usb-Cable_0001-if00-port0");
+    MemorySettingsStore store;
+    const std::pair<int, std::string> overrides[] = {
+        {1, "/dev/null"},  // a character device, but no terminal
+        {2, files.Path("regular-file")},
+        {3, pty.SlavePath()},
+        {4, "/nonexistent/ttyUSB9"},
+        {5, other.SlavePath()},  // the table's /dev/ttyUSB0 is present, the override wins
+        {6, files.Path("folder")},
+        {7, byId},             // a link is shown as the settings give it
+        {8, pty.SlavePath()},  // a second number for the same terminal is a port of its own
+        {9, files.LinkTo("/nonexistent/ttyUSB8", "dangling")},
+        {17, pty.SlavePath()},  // beyond the numbers the list shows
+        {40, pty.SlavePath()},
+    };
+    for (const auto& [n, path] : overrides) store.Write("ComPath", "Device" + std::to_string(n), path);
+    FixedPortsSource source(&store);
+    source.ports = {{"/dev/ttyUSB0", "ttyUSB0", "USB UART"}};
+
+    CComList list(source);
+    list.Create();
+    EXPECT_EQ(Captions(list),
+              (std::vector<std::string>{"COM3 " + pty.SlavePath() + " ", "COM5 " + other.SlavePath() + " ",
+                                        "COM7 " + byId + " ", "COM8 " + pty.SlavePath() + " "}));
+    for (int i = 0; i < list.ComCount(); ++i) EXPECT_EQ(list.RefComInfo(i).Found, 1) << i;
+
+    // A terminal Qt does report keeps Qt's name and is listed once.
+    source.ports = {{byId, "pts", "Cable"}};
+    list.Create();
+    EXPECT_EQ(Captions(list),
+              (std::vector<std::string>{"COM3 Cable (pts) ", "COM5 " + other.SlavePath() + " ",
+                                        "COM7 Cable (pts) ", "COM8 Cable (pts) "}));
+}
+
+TEST(QtComPortSource, AnOverrideToAPseudoTerminalIsListedBesideTheSystemsPorts) {
+    static int argc = 1;
+    static char arg0[] = "test";
+    static char* argv[] = {arg0, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    PtyPair pty;
+    ASSERT_TRUE(pty.Ok());
+    DeviceFolder files;
+    MemorySettingsStore store;
+    store.Write("ComPath", "Device14", pty.SlavePath());
+    store.Write("ComPath", "Device15", files.Path("regular-file"));
+    QtComPortSource source(&store);
+    CComList list(source);
+    list.Create();
+    const int index = FindComIndex(list, 14);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(list.RefComInfo(index).Found, 1);
+    EXPECT_EQ(list.RefComName(index), "COM14 " + pty.SlavePath() + " ");
+    EXPECT_EQ(FindComIndex(list, 15), -1);
 }
 
 TEST(QtComPortSource, RealSystemPortsGiveAConsistentList) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -98,6 +99,32 @@ TEST_F(QtSerialPortTest, RefusesWhatIsNotATerminalDevice) {
         EXPECT_NE(text.find(c.path), std::string::npos) << text;
     }
     std::filesystem::remove(regular);
+}
+
+TEST_F(QtSerialPortTest, TerminalCheckWithoutOpeningTakesTerminalsOnly) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::filesystem::path dir = temp.path().toStdString();
+    std::ofstream(dir / "regular") << "not a port";
+    std::filesystem::create_symlink(pty.SlavePath(), dir / "by-id-link");
+    struct Case {
+        std::string path;
+        int errorNumber;  // 0: a terminal
+    } cases[] = {{pty.SlavePath(), 0},
+                 {(dir / "by-id-link").string(), 0},
+                 {"/dev/null", ENOTTY},
+                 {(dir / "regular").string(), ENOTTY},
+                 {"/nonexistent/ttyUSB9", ENOENT},
+                 {dir.string(), EISDIR}};
+    for (const Case& c : cases) {
+        int err = 0;
+        std::string text;
+        EXPECT_EQ(CheckTerminalDevice(c.path, err, text), c.errorNumber == 0) << c.path << ": " << text;
+        if (c.errorNumber != 0) {
+            EXPECT_EQ(err, c.errorNumber) << c.path << ": " << text;
+            EXPECT_NE(text.find(c.path), std::string::npos) << text;
+        }
+    }
 }
 
 TEST_F(QtSerialPortTest, NumberWithoutDeviceIsRefused) {
