@@ -231,8 +231,9 @@ class TextBox : public Control {
     // The user's typing: each character (or 8 for Backspace) passes the key filter, which may change it or
     // drop it (0). Pasted text passes the same filter, character by character.
     std::function<void(int& key)> onKeyPress;
-    // Keys that type no text into the box (Tab 9, Enter 13) as they go down: the handler may act on the
-    // key and drop it (0).
+    // Every key as it goes down, before the box acts on it or Tab moves the focus, by its key code
+    // (letters as their capitals, digits, Backspace 8, Tab 9, Enter 13 ...): the handler may act on the
+    // key and drop it (0), and a dropped key goes no further.
     std::function<void(int& keyCode)> onKeyDown;
     std::function<void()> onChange;
     // Before the focus leaves the box (or a command runs): cancel keeps the focus in the box.

@@ -1,7 +1,7 @@
 // The channel pages in the real main window, driven by mouse and key events in a real event loop: marine,
-// LMR and weather channels edited through their widgets, typed and pasted text through the key filters,
-// the list grids after the edits, and a refused frequency that keeps the focus and stops every command
-// with one real "Data Error!!" box until it is mended.
+// LMR and weather channels edited through their widgets, typed text (over the text a click selects) and
+// pasted text through the key filters, the list grids after the edits, and a refused frequency that keeps
+// the focus and stops every command with one real "Data Error!!" box until it is mended.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -155,6 +155,57 @@ class ChannelPagesTest : public QObject {
         QTest::mouseDClick(w.MSFlexGrid1->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 1"));
         QCOMPARE(h.Widget<QLineEdit>(p.txtCTag)->text(), QString("HARBOUR 1X"));
+    }
+
+    // A click into a box of the page selects its whole text, so the digits typed replace a full
+    // frequency or display number instead of being dropped; a click into the box that has the focus
+    // places the caret, and typing inserts there.
+    void aClickSelectsTheTextSoTypingReplacesIt() {
+        ShellHarness h;
+        MainWindow& w = h.Start(5);
+        pages::ChannelPage& p = h.Pages().channel;
+        gSetup.UsableGroup[3].Usable = true;
+        ChannelRec& rec = gChExp[1];
+        rec.Enable = rec.LmrExp = true;
+        rec.CHDisplayL = "01";
+        rec.Rxfreq = rec.Txfreq = 150;
+        rec.ChTag = "PIER";
+        w.RefreshTree();
+        ClickTreeNode(w, "L 1");
+        QCOMPARE(EnabledPanel(w), w.pictC);
+        QVERIFY(p.chkCEnable.Ticked());
+        // Each box is clicked while another has the focus (Tab goes on to the box after it).
+        struct Case {
+            pages::TextBox* box;
+            QString shown, typed, left;  // before, typed after the click, after Tab
+        } cases[] = {
+            {&p.txtCTF, "150.0000", "152.25", "152.2500"},
+            {&p.txtCN[0], "01", "23", "23"},
+            {&p.txtCRF, "150.0000", "151.5", "151.5000"},
+            {&p.txtCTag, "PIER", "ab", "AB"},
+        };
+        for (const Case& c : cases) {
+            auto* edit = h.Widget<QLineEdit>(*c.box);
+            QCOMPARE(edit->text(), c.shown);
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QCOMPARE(edit->selectedText(), c.shown);
+            QTest::keyClicks(edit, c.typed);
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QCOMPARE(edit->text(), c.left);
+        }
+        QCOMPARE(rec.CHDisplayL, std::string("23"));
+        QCOMPARE(rec.Rxfreq, 151.5);
+        QCOMPARE(rec.Txfreq, 152.25);
+        QCOMPARE(rec.ChTag, std::string("AB"));
+
+        auto* name = h.Widget<QLineEdit>(p.txtCTag);
+        QTest::mouseClick(name, Qt::LeftButton);
+        QVERIFY(name->hasFocus() && name->hasSelectedText());
+        QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(2, name->height() / 2));
+        QVERIFY(!name->hasSelectedText());
+        QTest::keyClicks(name, "c");
+        QCOMPARE(name->text(), QString("CAB"));
+        QCOMPARE(rec.ChTag, std::string("CAB"));
     }
 
     void aRefusedFrequencyStopsEveryCommandUntilMended() {

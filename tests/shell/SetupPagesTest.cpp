@@ -1,7 +1,7 @@
 // The setup pages in the real main window, driven by mouse and key events in a real event loop: a channel
 // group made usable and unusable adds and removes its tree branch, whose list and channel pages work at
 // once; the lists of the Available CH Group and Common Setup pages store what is chosen; the DSC page's
-// tab strip and its Clear button.
+// tab strip and its Clear button; the band-expansion frame's code box.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
+#include "model/Rules.h"
 #include "shell/HelpContexts.h"
 
 class SetupPagesTest : public QObject {
@@ -140,6 +141,42 @@ class SetupPagesTest : public QObject {
         ClickTreeNode(w, "Common");
         QVERIFY(w.tbsDSC->isHidden());
         QVERIFY(!w.IsPanelEnabled(w.pictDSC));
+    }
+
+    // The band-expansion frame, shown as the load shows it in the expansion mode: Enter pressed in its
+    // code box pads the code in place, Tab pads and stores it as the focus goes on to the list.
+    void expansionCodeBoxPadsOnEnterAndTab() {
+        ShellHarness h;
+        gExpansionMode = true;
+        MainWindow& w = h.Start(5);
+        pages::ExpansionFrame& x = h.Pages().expansion;
+        QVERIFY(w.expandFrame->isVisible());
+        auto* code = h.Widget<pages::FieldEdit>(x.expandPassText);
+        auto* list = h.Widget<QComboBox>(x.expandCombo);
+        QVERIFY(code && code->isVisible() && list && list->isVisible());
+        EncodeExpandCode(gImage, true, "9999");
+        x.ShowExpandCode();
+        const auto stored = [] {
+            bool enabled = false;
+            std::string c;
+            DecodeExpandCode(gImage, enabled, c);
+            return c;
+        };
+
+        QTest::mouseClick(code, Qt::LeftButton);
+        QTest::keyClicks(code, "12");
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(code->text(), QString("1200"));
+        QCOMPARE(code->cursorPosition(), 4);
+        QCOMPARE(QApplication::focusWidget(), code);
+        QCOMPARE(stored(), std::string("9999"));  // stored as the box is left
+
+        QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(code, "34");
+        QTest::keyClick(code, Qt::Key_Tab);
+        QCOMPARE(code->text(), QString("3400"));
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(stored(), std::string("3400"));
     }
 
     void directoryListWhenCalled() {

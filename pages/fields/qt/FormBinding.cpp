@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -57,6 +58,52 @@ class PageOptionButton : public QRadioButton {
   protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
+
+// The code a box's key-down handler sees for a key: letters as their capitals, digits as themselves, and
+// the virtual-key codes of the Windows keyboard for the keys that type no character (Tab 9, Enter 13 ...);
+// 0 for keys the pages have no code for.
+int KeyDownCode(const QKeyEvent& e) {
+    const int key = e.key();
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return key;
+    switch (key) {
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:  // Shift+Tab is the Tab key too
+            return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            return 0;
+    }
+}
+
+constexpr int kEnterCode = 13;
 
 void SetPaletteColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
     if (w->palette().color(role) == colour) return;
@@ -273,10 +320,17 @@ void FormBinding::ShowFocus(Control& c) {
 bool FormBinding::OnFocusIn(Control& c, QWidget* w, int reason) {
     // The program's own changes (a focused control disabled or hidden) move Qt's focus: not the user's.
     if (mirroring_ || !Shown() || focus_.Has(c)) return false;
-    if (!focus_.MoveTo(c) && reason == Qt::MouseFocusReason) {
+    const bool moved = focus_.MoveTo(c);
+    if (!moved && reason == Qt::MouseFocusReason) {
         // The click that brought the focus here must not act on this control either.
         refusedPress_ = w;
         QTimer::singleShot(0, this, [this] { refusedPress_.clear(); });
+    }
+    if (moved && reason == Qt::MouseFocusReason && c.Kind() == ControlKind::TextBox && focus_.Has(c)) {
+        // The press that follows puts the widget's caret where the mouse is; a box that selected its text
+        // as it got the focus gets that selection back when the click ends, so typing replaces the text.
+        const auto& box = static_cast<const TextBox&>(c);
+        if (box.selLength > 0) focusClick_ = {w, box.selStart, box.selLength};
     }
     // Sent back (a Validate kept it in its box): this widget must not behave as focused.
     return !w->hasFocus();
@@ -290,9 +344,23 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
             return OnFocusIn(*c, w, static_cast<QFocusEvent*>(event)->reason());
+        case QEvent::FocusOut:
+            if (focusClick_.widget == w) focusClick_ = {};
+            return false;
+        case QEvent::KeyPress:
+            if (focusClick_.widget == w) focusClick_ = {};
+            if (c->Kind() != ControlKind::TextBox) return false;
+            return OnKeyDown(static_cast<TextBox&>(*c), static_cast<FieldEdit*>(w),
+                             *static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
+            // Only the left button's focus click gets the selection back: the middle button pastes at its
+            // caret, the right one leaves the selection alone for its menu.
+            if (focusClick_.widget == w && event->type() != QEvent::Wheel &&
+                static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+                focusClick_ = {};
+            }
             if (refusedPress_ == w) {
                 refusedPress_.clear();
                 if (event->type() != QEvent::Wheel) eatRelease_ = w;
@@ -309,10 +377,36 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
                 eatRelease_.clear();
                 return true;
             }
+            if (focusClick_.widget == w && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                OnFocusClickReleased(static_cast<TextBox&>(*c), static_cast<FieldEdit*>(w));
+            }
             return false;
         default:
             return false;
     }
+}
+
+void FormBinding::OnFocusClickReleased(TextBox& box, FieldEdit* edit) {
+    const FocusClick click = focusClick_;
+    focusClick_ = {};
+    // A drag that began with the focus click keeps what it selected.
+    if (edit->hasSelectedText() || !focus_.Has(box)) return;
+    box.selStart = click.start;
+    box.selLength = click.length;
+    Mirror(box);
+}
+
+bool FormBinding::OnKeyDown(TextBox& box, FieldEdit* edit, const QKeyEvent& e) {
+    const int code = KeyDownCode(e);
+    // Without a key-down handler only Enter has a use: the key filter sees it.
+    if (code == 0 || (!box.onKeyDown && code != kEnterCode)) return false;
+    int left = code;
+    UserEdit(box, edit, [this, &box, edit, code, &left] {
+        SyncSelection(box, edit);
+        left = box.UserKeyDown(code);
+    });
+    // A dropped key goes no further: a dropped Tab does not move the focus once more.
+    return left == 0;
 }
 
 void FormBinding::MirrorGroupOf(Control& c) {

@@ -1,7 +1,7 @@
 // Real widgets for a tree of page controls (pages/fields/Controls.h). Every control under the root gets one
 // widget inside the panel, named by its object name and carrying its help context; the widget shows the
-// control's state whenever it changes, and hands in only the user's own edits and focus moves. The page's
-// handlers run in the controls, never in the widgets.
+// control's state whenever it changes, and hands in only the user's own edits, keys and focus moves. The
+// page's handlers run in the controls, never in the widgets.
 #pragma once
 
 #include <QObject>
@@ -18,6 +18,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QKeyEvent;
 
 namespace pages {
 
@@ -59,6 +60,11 @@ class FormBinding : public QObject {
     void MirrorText(TextBox& box, FieldEdit* edit);
     void ShowFocus(Control& c);
     bool OnFocusIn(Control& c, QWidget* w, int reason);
+    // The release of the click that brought the focus to a box.
+    void OnFocusClickReleased(TextBox& box, FieldEdit* edit);
+    // A key going down in a box: its key-down handler sees it before the widget (and Qt's Tab) does. True
+    // when the handler dropped it.
+    bool OnKeyDown(TextBox& box, FieldEdit* edit, const QKeyEvent& e);
     // Whether an edit the user made on w may reach c: c has the focus, or gets it now.
     bool AcceptsUserEdit(Control& c, QWidget* w);
     void SyncSelection(TextBox& box, const FieldEdit* edit);
@@ -80,6 +86,13 @@ class FormBinding : public QObject {
     // A click on a widget whose focus move was refused must not act on it: its press and release are eaten.
     QPointer<QWidget> refusedPress_;
     QPointer<QWidget> eatRelease_;
+    // The selection a box's GotFocus made when a click brought the focus: the click's own caret must not
+    // undo it.
+    struct FocusClick {
+        QPointer<QWidget> widget;
+        int start = 0, length = 0;
+    };
+    FocusClick focusClick_;
 };
 
 // The same as a FormBinding of its own.

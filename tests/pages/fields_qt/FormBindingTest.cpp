@@ -1,7 +1,8 @@
 // The widgets of a form of page controls, driven by real key and mouse events in a real event loop: every
 // control gets its widget, the widgets show the controls' state, the user's edits reach the controls (and
-// their handlers) once, typed and pasted text passes the key filter, and a refused Validate shows one
-// real modal box and keeps the focus in its field.
+// their handlers) once, typed and pasted text passes the key filter, a click that brings the focus keeps
+// the selection the box made, every key goes down through the box's key-down handler, and a refused
+// Validate shows one real modal box and keeps the focus in its field.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "pages/fields/qt/FieldEdit.h"
 #include "pages/fields/qt/FormBinding.h"
@@ -356,6 +358,85 @@ class FormBindingTest : public QObject {
         QTest::keyClick(name, Qt::Key_End);
         QTest::keyClick(name, 'x');
         QCOMPARE(f.txtName.Text(), std::string("A NAME LONGER THAN TWELVE"));
+    }
+
+    // A click that brings the focus to a box keeps the selection the box made as it got the focus, so
+    // what is typed replaces the text; a click into the focused box places the caret, and a drag that
+    // begins with the focus click selects what it covers.
+    void aFocusClickKeepsTheSelectionTheBoxMade() {
+        Harness h;
+        QVERIFY(h.Active());
+        Form& f = h.form;
+        FieldEdit* name = h.Edit(f.txtName);
+        const int y = name->height() / 2;
+        f.txtName.SetText("ABCDEFGHIJKL");  // full: a key typed at a caret would be dropped
+        QTest::mouseClick(name, Qt::LeftButton);
+        QCOMPARE(h.focus.Focused(), &f.txtName);
+        QCOMPARE(name->selectedText(), QString("ABCDEFGHIJKL"));
+        QCOMPARE(f.txtName.selLength, 12);
+        QTest::keyClicks(name, "xy");
+        QCOMPARE(f.txtName.Text(), std::string("XY"));
+        QCOMPARE(name->text(), QString("XY"));
+
+        QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(2, y));
+        QVERIFY(!name->hasSelectedText());
+        QCOMPARE(name->cursorPosition(), 0);
+        QTest::keyClick(name, 'z');
+        QCOMPARE(f.txtName.Text(), std::string("ZXY"));
+
+        QTest::mouseClick(h.Get<QWidget>(f.chkInner), Qt::LeftButton);
+        f.txtName.SetText("ABCDEF");
+        int x = 0;
+        while (x < name->width() && name->cursorPositionAt(QPoint(x, y)) < 3) ++x;
+        QTest::mousePress(name, Qt::LeftButton, {}, QPoint(2, y));
+        QTest::mouseMove(name, QPoint(x, y));
+        QTest::mouseRelease(name, Qt::LeftButton, {}, QPoint(x, y));
+        QCOMPARE(h.focus.Focused(), &f.txtName);
+        QCOMPARE(name->selectedText(), QString("ABC"));
+        QTest::keyClick(name, 'q');
+        QCOMPARE(f.txtName.Text(), std::string("QDEF"));
+
+        // A box that selects nothing as it gets the focus takes the click's caret.
+        f.txtFreq.SetText("146.0000");
+        FieldEdit* freq = h.Edit(f.txtFreq);
+        QTest::mouseClick(freq, Qt::LeftButton, {}, QPoint(2, freq->height() / 2));
+        QCOMPARE(h.focus.Focused(), &f.txtFreq);
+        QVERIFY(!freq->hasSelectedText());
+        QCOMPARE(f.txtFreq.selLength, 0);
+    }
+
+    // Every key a box gets goes down through its key-down handler first, with its key code; a key the
+    // handler drops goes no further (a dropped Tab leaves the focus where the handler put it), one it
+    // leaves does what it always does.
+    void keysGoDownThroughTheBoxHandlerFirst() {
+        Harness h;
+        QVERIFY(h.Active());
+        Form& f = h.form;
+        FieldEdit* name = h.Edit(f.txtName);
+        std::vector<int> seen;
+        bool dropTab = true;
+        f.txtName.onKeyDown = [&](int& code) {
+            seen.push_back(code);
+            if (code == 'Q' || (code == 9 && dropTab)) code = 0;
+        };
+        name->setFocus();
+        QTest::keyClicks(name, "aq1 b");
+        QCOMPARE(f.txtName.Text(), std::string("A1 B"));
+        QTest::keyClick(name, Qt::Key_Left);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(f.txtName.Text(), std::string("A1B"));
+        QTest::keyClick(name, Qt::Key_Delete);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTest::keyClick(name, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(h.focus.Focused(), &f.txtName);
+        QCOMPARE(seen, (std::vector<int>{'A', 'Q', '1', ' ', 'B', 37, 8, 46, 13, 9}));
+        QCOMPARE(f.txtName.Text(), std::string("A1"));
+
+        dropTab = false;
+        QTest::keyClick(name, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h.Get<QWidget>(f.chkInner));
+        QCOMPARE(h.focus.Focused(), &f.chkInner);
     }
 
     void pastedTextPassesTheKeyFilter() {
