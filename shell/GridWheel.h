@@ -1,5 +1,6 @@
-// The mouse wheel of the list grids: every wheel notification scrolls exactly one row, whatever its
-// size. Two slots, one per grid, hooked when the main window loads and unhooked when it closes.
+// The mouse wheel of the list grids: every wheel notification over a grid's cells or its row header
+// scrolls exactly one row, whatever its size. Two slots, one per grid, hooked when the main window loads and
+// unhooked when it closes.
 #pragma once
 
 #include <QAbstractItemView>

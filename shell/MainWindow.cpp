@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -82,10 +83,11 @@ MainWindow::~MainWindow() {
     tvTreeView->disconnect(this);
     tvTreeView->removeEventFilter(this);
     tvTreeView->viewport()->removeEventFilter(this);
-    MSFlexGrid1->disconnect(this);
-    MSFlexGrid1->removeEventFilter(this);
-    MSFlexGrid2->disconnect(this);
-    MSFlexGrid2->removeEventFilter(this);
+    for (QTableView* grid : {MSFlexGrid1, MSFlexGrid2}) {
+        grid->disconnect(this);
+        grid->verticalHeader()->disconnect(this);
+        grid->removeEventFilter(this);
+    }
     tbsDSC->disconnect(this);
     tbsATIS->disconnect(this);
     Timer1.stop();
@@ -103,10 +105,15 @@ void MainWindow::ConnectSignals() {
     connect(tvTreeView, &QTreeWidget::itemSelectionChanged, this, &MainWindow::OnTreeSelectionChanged);
     tvTreeView->installEventFilter(this);
     tvTreeView->viewport()->installEventFilter(this);
-    connect(MSFlexGrid1, &QAbstractItemView::doubleClicked, this, [this] { MSFlexGrid1_DblClick(); });
-    MSFlexGrid1->installEventFilter(this);
-    connect(MSFlexGrid2, &QAbstractItemView::doubleClicked, this, [this] { MSFlexGrid2_DblClick(); });
-    MSFlexGrid2->installEventFilter(this);
+    // A double click on a row opens it, on its cells or on its first cell in the row header alike.
+    for (QTableView* grid : {MSFlexGrid1, MSFlexGrid2}) {
+        const auto open = [this, grid] {
+            grid == MSFlexGrid1 ? MSFlexGrid1_DblClick() : MSFlexGrid2_DblClick();
+        };
+        connect(grid, &QAbstractItemView::doubleClicked, this, open);
+        connect(grid->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, open);
+        grid->installEventFilter(this);
+    }
 }
 
 void MainWindow::FormLoad() {

@@ -150,7 +150,7 @@ class ChannelPagesTest : public QObject {
         QCOMPARE(Cell(w, 1, 3), QString("151.5000"));
         QCOMPARE(Cell(w, 1, 9), QString("HARBOUR 1X"));
         // And back to the channel from its row.
-        const QPoint first = w.MSFlexGrid1->visualRect(w.MSFlexGrid1->model()->index(0, 0)).center();
+        const QPoint first = w.MSFlexGrid1->visualRect(w.MSFlexGrid1->model()->index(0, 1)).center();
         QTest::mouseClick(w.MSFlexGrid1->viewport(), Qt::LeftButton, {}, first);
         QTest::mouseDClick(w.MSFlexGrid1->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 1"));

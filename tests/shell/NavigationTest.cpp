@@ -1,5 +1,6 @@
 // Navigation: the page a node shows, the validation before a change of node, the tree's own current item,
 // the grid drill-down and wheel, the splitter drag and the channel page's arrangements.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -31,22 +32,25 @@ class NavigationTest : public QObject {
         return -1;
     }
 
-    // Row is the grid's row; the titles are the view's header, so it is view row row - 1.
+    // A double click on the row's channel, in the row header. Row is the grid's row.
     static void DoubleClickRow(MainWindow& w, int row) {
-        QTableView* grid = w.MSFlexGrid1;
-        const QModelIndex cell = grid->model()->index(row - 1, 0);
-        grid->scrollTo(cell);
-        const QPoint at = grid->visualRect(cell).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QWidget* channels = w.MSFlexGrid1->verticalHeader()->viewport();
+        const QPoint at = RowHeaderCell(w.MSFlexGrid1, row - 1);
+        QTest::mouseClick(channels, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(channels, Qt::LeftButton, {}, at);
     }
 
-    static void Wheel(QAbstractItemView* grid, QPoint angle) {
+    static void Wheel(QWidget* area, QPoint angle) {
         const QPointF pos(10, 10);
-        QWheelEvent e(pos, grid->viewport()->mapToGlobal(pos.toPoint()), QPoint(), angle, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(grid->viewport(), &e);
+        QWheelEvent e(pos, area->mapToGlobal(pos.toPoint()), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &e);
     }
+    static void Wheel(QAbstractItemView* grid, QPoint angle) { Wheel(grid->viewport(), angle); }
+
+    // The global rectangle of a widget, or of a part of it given in its own coordinates.
+    static QRect Global(const QWidget* w, const QRect& r) { return {w->mapToGlobal(r.topLeft()), r.size()}; }
+    static QRect Global(const QWidget* w) { return Global(w, w->rect()); }
 
   private slots:
     void eachNodeShowsItsPage() {
@@ -226,11 +230,12 @@ class NavigationTest : public QObject {
         w.MSFlexGrid1->setCurrentIndex(QModelIndex());
         w.MSFlexGrid1_DblClick();
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PU"));
-        // Enter in the LMR list opens the row's channel.
+        // Enter in the LMR list opens the row's channel; the list opens at channel 1.
         w.SelectTreeNode("LMRChannel");
         QCOMPARE(w.MSFlexGrid1->model()->rowCount(), 40);
         w.MSFlexGrid1->setFocus();
-        w.MSFlexGrid1->setCurrentIndex(w.MSFlexGrid1->model()->index(2, 0));  // channel 3
+        QTest::keyClick(w.MSFlexGrid1, Qt::Key_Down);
+        QTest::keyClick(w.MSFlexGrid1, Qt::Key_Down);  // channel 3
         QTest::keyClick(w.MSFlexGrid1, Qt::Key_Return);
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 3"));
         QCOMPARE(EnabledPanel(w), w.pictC);
@@ -241,8 +246,9 @@ class NavigationTest : public QObject {
         QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PW"));
     }
 
-    // However far a list is scrolled, its titles stay above its rows, and a double click or Enter on its
-    // last row opens that row's channel; for every list the grid shows.
+    // However far a list is scrolled, its titles stay above its rows, and a double click (on a cell or on
+    // the channel in the row header) or Enter on its last row opens that row's channel; for every list the
+    // grid shows.
     void titlesInSightAndTheLastRowOpensItsChannel() {
         ShellHarness h;
         MainWindow& w = h.Start();
@@ -263,8 +269,8 @@ class NavigationTest : public QObject {
                                                              {"ExpChannel", "E 40"}};
         for (const auto& [list, lastKey] : cases) {
             QVERIFY2(w.FindNode(lastKey) != nullptr, lastKey.c_str());
-            for (bool enter : {false, true}) {
-                const QByteArray what = QByteArray(list) + (enter ? " Enter" : " double click");
+            for (const QByteArray how : {"double click", "double click on the channel", "Enter"}) {
+                const QByteArray what = QByteArray(list) + " " + how;
                 w.SelectTreeNode(list);
                 QCOMPARE(EnabledPanel(w), w.pictB);
                 QTableView* grid = w.MSFlexGrid1;
@@ -286,18 +292,137 @@ class NavigationTest : public QObject {
                 // The rows are the list's entries alone.
                 QCOMPARE(grid->model()->rowCount(), cells.Rows() - 1);
 
-                const QModelIndex last = grid->model()->index(grid->model()->rowCount() - 1, 0);
-                const QPoint at = grid->visualRect(last).center();
-                QVERIFY2(grid->viewport()->rect().contains(at), what);
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-                if (enter) {
+                const int last = grid->model()->rowCount() - 1;
+                QWidget* area = grid->viewport();
+                QPoint at = grid->visualRect(grid->model()->index(last, 1)).center();
+                if (how.endsWith("channel")) {
+                    area = grid->verticalHeader()->viewport();
+                    at = RowHeaderCell(grid, last);
+                }
+                QVERIFY2(area->rect().contains(at), what);
+                QTest::mouseClick(area, Qt::LeftButton, {}, at);
+                QCOMPARE(grid->currentIndex().row(), last);
+                if (how == "Enter") {
                     QTest::keyClick(grid, Qt::Key_Return);
                 } else {
-                    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(area, Qt::LeftButton, {}, at);
                 }
                 QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), lastKey);
                 QCOMPARE(EnabledPanel(w), w.pictC);
             }
+        }
+    }
+
+    // The LMR list is wider than the grid of the window at its first size: scrolled sideways, by the
+    // scroll bar or by the keys, its channel column stays at the grid's left under its title "CH", and the
+    // keys move among the other columns with the current cell in sight.
+    void theChannelColumnStaysInSightScrolledSideways() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        gSetup.UsableGroup[3].Usable = true;
+        w.RefreshTree();
+        ClickTreeNode(w, "LMRChannel");
+        QCOMPARE(EnabledPanel(w), w.pictB);
+        QApplication::processEvents();
+        QCOMPARE(w.frameGeometry().size(), QSize(kInitialWidthPx, kInitialHeightPx));
+        QTableView* grid = w.MSFlexGrid1;
+        QScrollBar* sideways = grid->horizontalScrollBar();
+        QVERIFY(sideways->maximum() > 0);
+        QHeaderView* channels = grid->verticalHeader();
+        auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(corner);
+        const auto channelColumnInSight = [&](const char* what) {
+            const QRect cells = Global(grid->viewport());
+            const QRect column = Global(channels);
+            QVERIFY2(channels->isVisible(), what);
+            QVERIFY2(Global(grid).contains(column), what);
+            QCOMPARE(column.right() + 1, cells.left());
+            QCOMPARE(column.width(), 53);  // 800 twips
+            // Every row in sight shows its channel number there.
+            for (int r = grid->rowAt(0); r <= grid->rowAt(grid->viewport()->height() - 1); ++r) {
+                const QRect cell =
+                    Global(channels->viewport(), QRect(0, channels->sectionViewportPosition(r),
+                                                       channels->width(), channels->sectionSize(r)));
+                QVERIFY2(column.contains(cell.topLeft()), what);
+                QCOMPARE(cell.top(),
+                         Global(grid->viewport(), grid->visualRect(grid->model()->index(r, 1))).top());
+                QCOMPARE(grid->model()->headerData(r, Qt::Vertical).toString(), QString::number(r + 1));
+            }
+            // The title above it, at the title row's height.
+            QVERIFY2(corner->isVisible(), what);
+            QCOMPARE(corner->text(), QString("CH"));
+            const QRect title = Global(corner);
+            QCOMPARE(title.left(), column.left());
+            QCOMPARE(title.width(), column.width());
+            QCOMPARE(title.bottom() + 1, column.top());
+            QCOMPARE(title.top(), Global(grid->horizontalHeader()).top());
+            QCOMPARE(title.height(), grid->horizontalHeader()->height());
+        };
+        // The scroll bar at its right end: the last column is in sight, and so is the channel column.
+        sideways->setValue(sideways->maximum());
+        QApplication::processEvents();
+        QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, 13))));
+        channelColumnInSight("scroll bar");
+
+        // The keys, from the list's first cell: Right to the last column and Left back, one column at a time;
+        // at either end the current cell stays.
+        ClickTreeNode(w, "PU");
+        ClickTreeNode(w, "LMRChannel");
+        grid->setFocus();
+        QCOMPARE(grid->currentIndex().column(), 1);
+        const auto press = [grid](Qt::Key key, int column) {
+            QTest::keyClick(grid, key);
+            QCOMPARE(grid->currentIndex().column(), column);
+            QCOMPARE(grid->currentIndex().row(), 0);
+            QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
+        };
+        for (int c = 2; c <= 13; ++c) press(Qt::Key_Right, c);
+        press(Qt::Key_Right, 13);
+        QCOMPARE(sideways->value(), sideways->maximum());
+        channelColumnInSight("keys");
+        for (int c = 12; c >= 1; --c) press(Qt::Key_Left, c);
+        press(Qt::Key_Left, 1);
+        QCOMPARE(sideways->value(), 0);
+
+        // A click on a channel chooses its row and gives the grid the focus and its hint.
+        w.tvTreeView->setFocus();
+        QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowHeaderCell(grid, 4));
+        QCOMPARE(grid->currentIndex().row(), 4);
+        QVERIFY(grid->selectionModel()->isRowSelected(4, QModelIndex()));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(w.StatusText(1), QString(kGridHint));
+    }
+
+    // Wherever the list before was scrolled to, a list opens at its first row and first scrolled column,
+    // its first row current.
+    void eachListOpensAtItsStart() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        for (UsableGroupRec& group : gSetup.UsableGroup) group.Usable = true;
+        gSetup.ExpGroup.Usable = true;
+        ShellHarness::CompleteExpChannels();
+        for (std::vector<ChannelRec>* table : {&gChUsa, &gChInt, &gChCan}) {
+            for (ChannelRec& rec : *table) rec.Enable = true;
+        }
+        w.RefreshTree();
+        QTableView* grid = w.MSFlexGrid1;
+        const char* lists[] = {"LMRChannel", "PU", "ExpChannel", "PI", "PC", "LMRChannel", "PU"};
+        for (const char* list : lists) {
+            ClickTreeNode(w, list);
+            QCOMPARE(EnabledPanel(w), w.pictB);
+            QApplication::processEvents();
+            QCOMPARE(grid->verticalScrollBar()->value(), 0);
+            QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+            QCOMPARE(grid->rowAt(0), 0);
+            QCOMPARE(grid->columnAt(0), 1);
+            QCOMPARE(grid->currentIndex(), grid->model()->index(0, 1));
+            QVERIFY(grid->selectionModel()->isRowSelected(0, QModelIndex()));
+            // Scrolled down and to the right, with a cell there current, for the next list.
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+            QApplication::processEvents();
+            QVERIFY2(grid->verticalScrollBar()->value() > 0, list);
+            QVERIFY2(grid->horizontalScrollBar()->value() > 0, list);
         }
     }
 
@@ -325,6 +450,11 @@ class NavigationTest : public QObject {
         }
         // No vertical rotation, no scroll.
         Wheel(w.MSFlexGrid1, QPoint(120, 0));
+        QCOMPARE(bar->value(), 49);
+        // Over the channel column beside the cells alike.
+        Wheel(w.MSFlexGrid1->verticalHeader()->viewport(), QPoint(0, -240));
+        QCOMPARE(bar->value(), 50);
+        Wheel(w.MSFlexGrid1->verticalHeader()->viewport(), QPoint(0, 120));
         QCOMPARE(bar->value(), 49);
         // Unhooked, the grid scrolls by its own rule again; hooking a hooked slot changes nothing.
         w.Wheel().HookGridWheel(w.MSFlexGrid2, 0);

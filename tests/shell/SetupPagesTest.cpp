@@ -203,9 +203,18 @@ class SetupPagesTest : public QObject {
         QCOMPARE(title(0).toString(), QString("No."));
         QCOMPARE(title(1).toString(), QString("STATION NAME"));
         QCOMPARE(title(2).toString(), QString("MMSI"));
+        // The entry numbers are the fixed column, beside the scrolled columns.
+        QVERIFY(w.MSFlexGrid2->isColumnHidden(0));
+        QVERIFY(w.MSFlexGrid2->verticalHeader()->isVisible());
+        QCOMPARE(w.MSFlexGrid2->verticalHeader()->width(), 53);  // 800 twips
+        QCOMPARE(w.MSFlexGrid2->model()->headerData(39, Qt::Vertical).toString(), QString("40"));
+        // The group list opens at its start, with its first entry current.
         w.Pages().idPages.ShowIdList("SG");
         QCOMPARE(HelpContextId(w.MSFlexGrid2), 2301);
         QCOMPARE(title(1).toString(), QString("GROUP NAME"));
+        QCOMPARE(w.MSFlexGrid2->verticalScrollBar()->value(), 0);
+        QCOMPARE(w.MSFlexGrid2->horizontalScrollBar()->value(), 0);
+        QCOMPARE(w.MSFlexGrid2->currentIndex(), w.MSFlexGrid2->model()->index(0, 1));
         w.MSFlexGrid2->setFocus();
         QCOMPARE(w.StatusText(1), QString(kGridHint));
     }

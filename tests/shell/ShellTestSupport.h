@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -214,4 +215,13 @@ inline QWidget* FrontPanel(MainWindow& w) {
         if (widget && std::find(panels.begin(), panels.end(), widget) != panels.end()) front = widget;
     }
     return front;
+}
+
+// The middle of a list row's first cell, which the grid's row header shows beside the scrolled columns, in
+// the row header's viewport; the row is scrolled into sight first. viewRow: the titles are the header, so
+// grid row r is view row r - 1.
+inline QPoint RowHeaderCell(QTableView* grid, int viewRow) {
+    grid->scrollTo(grid->model()->index(viewRow, grid->columnAt(0)));
+    const QHeaderView* header = grid->verticalHeader();
+    return {header->width() / 2, header->sectionViewportPosition(viewRow) + header->sectionSize(viewRow) / 2};
 }

@@ -1,10 +1,13 @@
 #include "pages/channels/qt/ChannelGridModel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
@@ -80,6 +83,7 @@ void ChannelGridModel::OnGridChanged(ListGrid::Change change, int row, int col) 
         } else if (const int viewRow = ViewRow(row); viewRow >= 0) {
             const QModelIndex i = index(viewRow, col);
             emit dataChanged(i, i);
+            if (col == 0 && HasFixedColumn()) emit headerDataChanged(Qt::Vertical, viewRow, viewRow);
         }
         return;
     }
@@ -115,11 +119,11 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= shown_.Cols()) {
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
+    const bool title = orientation == Qt::Horizontal && section >= 0 && section < shown_.Cols();
+    const bool fixed = orientation == Qt::Vertical && HasFixedColumn() && GridRow(section) >= 0;
+    if (!title && !fixed) return QAbstractTableModel::headerData(section, orientation, role);
     if (role == PictureRole || role == Qt::DecorationRole) return {};
-    return CellRole(0, section, role);
+    return title ? CellRole(0, section, role) : CellRole(GridRow(section), 0, role);
 }
 
 QVariant ChannelGridModel::CellRole(int r, int c, int role) const {
@@ -221,10 +225,18 @@ void ApplyGridSizes(QTableView& view, const ChannelGridModel& model) {
         for (int c = 0; c < model.columnCount(); ++c) {
             const int w = model.ColumnWidthPixels(c);
             const int given = w >= 0 ? w : columns->defaultSectionSize();
-            // The header's own measure of the title: its text in the header font and the style's margins.
+            // The header's own measure of the title: its text in the header font and the style's margins
+            // (a hidden section measures nothing).
+            if (c == 0) columns->setSectionHidden(0, false);
             const int size = std::max(given, columns->sectionSizeHint(c));
             if (columns->sectionSize(c) != size) columns->resizeSection(c, size);
+            // The fixed column is the row header, which stays at the left however far the rows scroll.
+            if (c == 0 && model.HasFixedColumn()) {
+                columns->setSectionHidden(0, true);
+                rows->setFixedWidth(size);
+            }
         }
+        rows->setVisible(model.HasFixedColumn());
         const int h = model.RowHeightPixels();
         if (h > 0) {
             // The default size is given to every row at once; a row that kept another size is mended.
@@ -240,6 +252,68 @@ void ApplyGridSizes(QTableView& view, const ChannelGridModel& model) {
 }
 
 namespace {
+
+// The title of the fixed column, in the corner above the row header, drawn as the header draws a title:
+// the table's own corner button draws an empty header section.
+class CornerTitle : public QObject {
+  public:
+    CornerTitle(QTableView& view, QAbstractButton& corner) : QObject(&corner), view_(view), corner_(corner) {
+        corner.installEventFilter(this);
+    }
+
+    void Follow(const QAbstractItemModel& model) {
+        corner_.setText(model.headerData(0, Qt::Horizontal).toString());
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &corner_ || event->type() != QEvent::Paint || !view_.model()) return false;
+        const QAbstractItemModel& model = *view_.model();
+        const QHeaderView* header = view_.horizontalHeader();
+        const auto title = [&model](Qt::ItemDataRole role) {
+            return model.headerData(0, Qt::Horizontal, role);
+        };
+        QStyleOptionHeader opt;
+        opt.initFrom(header);
+        opt.state = QStyle::State_Raised | QStyle::State_Horizontal;
+        if (header->isEnabled()) opt.state |= QStyle::State_Enabled;
+        if (header->window()->isActiveWindow()) opt.state |= QStyle::State_Active;
+        opt.rect = corner_.rect();
+        opt.orientation = Qt::Horizontal;
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.section = 0;
+        opt.text = corner_.text();
+        const QVariant alignment = title(Qt::TextAlignmentRole);
+        opt.textAlignment =
+            alignment.isValid() ? alignment.value<Qt::Alignment>() : header->defaultAlignment();
+        if (const QVariant fg = title(Qt::ForegroundRole); fg.canConvert<QBrush>()) {
+            opt.palette.setBrush(QPalette::ButtonText, fg.value<QBrush>());
+        }
+        if (const QVariant bg = title(Qt::BackgroundRole); bg.canConvert<QBrush>()) {
+            opt.palette.setBrush(QPalette::Button, bg.value<QBrush>());
+            opt.palette.setBrush(QPalette::Window, bg.value<QBrush>());
+        }
+        QPainter painter(&corner_);
+        if (const QVariant font = title(Qt::FontRole); font.canConvert<QFont>()) {
+            painter.setFont(font.value<QFont>());
+            opt.fontMetrics = QFontMetrics(painter.font());
+        }
+        header->style()->drawControl(QStyle::CE_Header, &opt, &painter, &corner_);
+        return true;
+    }
+
+  private:
+    QTableView& view_;
+    QAbstractButton& corner_;
+};
+
+// The first cell of a new list current and in sight, as the list is opened.
+void ShowFirstCell(QTableView& view, const ChannelGridModel& model) {
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->minimum());
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->minimum());
+    const QModelIndex first = model.index(0, model.FirstScrolledColumn());
+    if (first.isValid()) view.setCurrentIndex(first);
+}
 
 void ApplyGridLook(QTableView& view, const ChannelGridModel& model) {
     const GridLook& look = model.Look();
@@ -269,16 +343,32 @@ void AttachChannelGrid(QTableView& view, ChannelGridModel& model) {
     titles->show();
     titles->setSectionsClickable(false);
     titles->setHighlightSections(false);
-    view.verticalHeader()->hide();
+    // The fixed column beside the rows: a click on it chooses its row, and it stays in the fixed cells'
+    // look whatever is chosen. Its title is in the corner, which selects nothing.
+    view.verticalHeader()->setSectionsClickable(true);
+    view.verticalHeader()->setHighlightSections(false);
+    view.setCornerButtonEnabled(false);
+    CornerTitle* corner = nullptr;
+    if (auto* button = view.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        corner = new CornerTitle(view, *button);
+    }
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setSelectionMode(QAbstractItemView::SingleSelection);
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    auto apply = [&view, &model] {
+    auto apply = [&view, &model, corner] {
         ApplyGridLook(view, model);
         ApplyGridSizes(view, model);
+        if (corner) corner->Follow(model);
+        ShowFirstCell(view, model);
     };
     QObject::connect(&model, &QAbstractItemModel::modelReset, &view, apply);
+    if (corner) {
+        QObject::connect(&model, &QAbstractItemModel::headerDataChanged, corner,
+                         [corner, &model](Qt::Orientation orientation, int first) {
+                             if (orientation == Qt::Horizontal && first <= 0) corner->Follow(model);
+                         });
+    }
     apply();
 }
 

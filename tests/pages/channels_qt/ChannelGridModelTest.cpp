@@ -1,6 +1,7 @@
-// The channel list grid on a real table view: the titles in the header, cell texts, bold font, alignment,
-// the group pictures drawn in the middle of their cells, the widths and row height of each list, and one
-// view update per list.
+// The channel list grid on a real table view: the titles in the header, the fixed column as the row header
+// with its title in the corner, cell texts, bold font, alignment, the group pictures drawn in the middle of
+// their cells, the widths and row height of each list, and one view update per list.
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -103,20 +104,29 @@ class ChannelGridModelTest : public QObject {
         for (const auto& [gridRow, viewRow] : viewRows) QCOMPARE(model->ViewRow(gridRow), viewRow);
 
         // The header looks as the title row did: bold, left and centred, in the fixed cells' colours, one
-        // row high; a click on it chooses nothing.
+        // row high; a click on it chooses nothing. The fixed column is the row header, in the same look,
+        // instead of a column among the others; its title is in the corner.
         QHeaderView* header = view->horizontalHeader();
         QVERIFY(!header->isHidden());
-        QVERIFY(view->verticalHeader()->isHidden());
         QVERIFY(!header->sectionsClickable());
         QCOMPARE(header->height(), 23);
-        for (int c : {0, 3}) {
-            QVERIFY(model->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
-            QCOMPARE(model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+        QVERIFY(!view->verticalHeader()->isHidden());
+        QVERIFY(view->isColumnHidden(0));
+        QVERIFY(!view->isColumnHidden(1));
+        QCOMPARE(model->FirstScrolledColumn(), 1);
+        QCOMPARE(model->headerData(0, Qt::Vertical).toString(), QString("16"));
+        QCOMPARE(model->headerData(1, Qt::Vertical).toString(), QString("16A"));
+        const std::pair<Qt::Orientation, int> fixedCells[] = {
+            {Qt::Horizontal, 0}, {Qt::Horizontal, 3}, {Qt::Vertical, 0}, {Qt::Vertical, 1}};
+        for (const auto& [orientation, section] : fixedCells) {
+            QVERIFY(model->headerData(section, orientation, Qt::FontRole).value<QFont>().bold());
+            QCOMPARE(model->headerData(section, orientation, Qt::TextAlignmentRole).value<Qt::Alignment>(),
                      Qt::AlignLeft | Qt::AlignVCenter);
-            QCOMPARE(model->headerData(c, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>(),
+            QCOMPARE(model->headerData(section, orientation, Qt::BackgroundRole).value<QBrush>(),
                      QApplication::palette().button());
-            QCOMPARE(model->headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>(),
+            QCOMPARE(model->headerData(section, orientation, Qt::ForegroundRole).value<QBrush>(),
                      QApplication::palette().buttonText());
+            QVERIFY(!model->headerData(section, orientation, Qt::DecorationRole).isValid());
         }
 
         // Every entry can be selected, none edited; the channel column keeps the fixed cells' colour.
@@ -153,10 +163,14 @@ class ChannelGridModelTest : public QObject {
             QCOMPARE(model->rowCount(), 40);
             for (int col = 0; col < c.widths.size(); ++col) {
                 QCOMPARE(model->ColumnWidthPixels(col), c.widths[col]);
-                QCOMPARE(view->columnWidth(col), c.widths[col]);
+                // The fixed column is the row header, as wide as the column.
+                QCOMPARE(col == 0 ? view->verticalHeader()->width() : view->columnWidth(col), c.widths[col]);
             }
             QCOMPARE(model->RowHeightPixels(), 23);  // 350 twips
-            for (int r : {0, 1, 39}) QCOMPARE(view->rowHeight(r), 23);
+            for (int r : {0, 1, 39}) {
+                QCOMPARE(view->rowHeight(r), 23);
+                QCOMPARE(view->verticalHeader()->sectionSize(r), 23);
+            }
             QCOMPARE(view->horizontalHeader()->height(), 23);
         }
         list->ShowUsaChannelList(false);
@@ -186,6 +200,13 @@ class ChannelGridModelTest : public QObject {
         QCOMPARE(titles.count(), 1);
         QCOMPARE(titles.at(0).at(1).toInt(), 9);
         QCOMPARE(model->headerData(9, Qt::Horizontal).toString(), QString("NAME"));
+        // A cell of the fixed column is the row header's too.
+        grid->SetTextMatrix(5, 0, "5X");
+        QCOMPARE(titles.count(), 2);
+        QCOMPARE(titles.at(1).at(0).value<Qt::Orientation>(), Qt::Vertical);
+        QCOMPARE(titles.at(1).at(1).toInt(), 4);
+        QCOMPARE(titles.at(1).at(2).toInt(), 4);
+        QCOMPARE(model->headerData(4, Qt::Vertical).toString(), QString("5X"));
     }
 
     // The view is laid out for a new list before it draws it: the first frame of a list has its scroll
@@ -298,12 +319,36 @@ class ChannelGridModelTest : public QObject {
                 const QString title = model->headerData(c, Qt::Horizontal).toString();
                 const QFont font = model->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>();
                 const int need = QFontMetrics(font).horizontalAdvance(title) + 2 * margin;
-                QVERIFY2(need <= header->sectionSize(c), qPrintable(QString("%1: \"%2\" needs %3 px, has %4")
-                                                                        .arg(what, title)
-                                                                        .arg(need)
-                                                                        .arg(header->sectionSize(c))));
+                // The fixed column's title is over the row header.
+                const int has = c == 0 ? view->verticalHeader()->width() : header->sectionSize(c);
+                QVERIFY2(need <= has,
+                         qPrintable(
+                             QString("%1: \"%2\" needs %3 px, has %4").arg(what, title).arg(need).arg(has)));
             }
         }
+    }
+
+    // The corner above the row header shows the fixed column's title as the header shows a title: the
+    // same background, the text drawn, the title row's height; it follows the title.
+    void fixedColumnTitleInTheCorner() {
+        StartModel(0);
+        list->ShowExpChannelList(true);
+        QApplication::processEvents();
+        auto* corner = view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(corner && corner->isVisible());
+        QCOMPARE(corner->text(), QString("CH"));
+        QHeaderView* header = view->horizontalHeader();
+        QCOMPARE(corner->size(), QSize(view->verticalHeader()->width(), header->height()));
+        QCOMPARE(corner->geometry().right() + 1, header->x());
+        const QImage shot = view->grab().toImage();
+        // "UP" (column 6) is as short a title as "CH": 30 px in, both show their background alone.
+        const QPoint up = header->pos() + QPoint(header->sectionViewportPosition(6), 0);
+        const int middle = header->height() / 2;
+        QCOMPARE(shot.pixel(corner->pos() + QPoint(30, middle)), shot.pixel(up + QPoint(30, middle)));
+        const QRect text(corner->pos() + QPoint(2, 2), QSize(24, header->height() - 4));
+        QVERIFY(DarkPixels(shot, text) >= 10);
+        grid->SetTextMatrix(0, 0, "No.");
+        QCOMPARE(corner->text(), QString("No."));
     }
 
     void modelFollowsTheGridItWasGiven() {
