@@ -23,7 +23,7 @@ class PageHost {
     // mark or without; nothing when the tree has no such node.
     virtual void MarkChannelNode(const std::string& key, bool marked) = 0;
     // The settings tree built again from the records, then its group node texts: a channel group made
-    // usable or not gains or loses its branch.
+    // usable or not gains or loses its branch. The node of the page on view stays the tree's node.
     virtual void RebuildTree() = 0;
     // The group node texts follow the groups' status names.
     virtual void UpdateGroupNodeText() = 0;

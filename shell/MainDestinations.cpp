@@ -43,4 +43,5 @@ void MainWindow::mnuDestinationChild_Click(int index) {
     SetHourglass(false);
     FormPaint();
     update();
+    tvTreeView->setFocus(Qt::OtherFocusReason);
 }

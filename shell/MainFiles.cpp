@@ -168,5 +168,9 @@ void MainWindow::ImportHexImage() {
     }
     setEnabled(true);
     SetHourglass(false);
-    if (!ok) gAbortFlag = true;
+    if (ok) {
+        tvTreeView->setFocus(Qt::OtherFocusReason);
+    } else {
+        gAbortFlag = true;
+    }
 }

@@ -243,6 +243,7 @@ void MainWindow::mnuTransferRead_Click() {
         gCurrentFile.clear();
         UpdateCaption();
         mDataChanged = false;
+        tvTreeView->setFocus(Qt::OtherFocusReason);
     }
     gTransferDone = false;
 }

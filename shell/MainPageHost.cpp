@@ -19,8 +19,9 @@ void MainPageHost::MarkChannelNode(const std::string& key, bool marked) {
 }
 
 void MainPageHost::RebuildTree() {
-    w_.BuildTree();
-    w_.UpdateGroupNodeText();
+    // The page asking is the one on view and shows what it changed; shown again, it would lose the focus
+    // the user gave it.
+    w_.RebuildTreeKeepingNode(false);
 }
 
 void MainPageHost::UpdateGroupNodeText() {

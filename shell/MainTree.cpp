@@ -63,6 +63,7 @@ void MainWindow::BuildTree() {
     tvTreeView->setUpdatesEnabled(false);
     tvTreeView->clear();
     nodes_.clear();
+    refusedChoice_ = refusedReturn_ = nullptr;
     QFont bold = tvTreeView->font();
     bold.setBold(true);
     tvTreeView->setFont(bold);
@@ -114,9 +115,23 @@ void MainWindow::UpdateGroupNodeText() {
 
 void MainWindow::RefreshTree() {
     if (deferTreeRefresh_) return;
+    RebuildTreeKeepingNode(true);
+    pages_->expansion.ShowExpandCode();
+}
+
+void MainWindow::RebuildTreeKeepingNode(bool showPage) {
+    std::string key = NodeKey(SelectedNode());
+    if (key.empty()) key = shownKey_;  // after a bare build: the node of the page on view
     BuildTree();
     UpdateGroupNodeText();
-    pages_->expansion.ShowExpandCode();
+    QTreeWidgetItem* node = FindNode(key);
+    if (!node) node = FindNode("General");
+    // Kept by the program: no check runs, and the handlers of the page find their record through the
+    // node again. Indexes change with a build; keys do not.
+    SelectNodeQuietly(node);
+    mSelectedNodeIndex = NodeIndex(node);
+    // A node that is gone takes its page with it.
+    if (showPage || NodeKey(node) != key) ShowNodePanel(node);
 }
 
 void MainWindow::SelectNodeQuietly(QTreeWidgetItem* node) {
@@ -131,7 +146,35 @@ void MainWindow::OnTreeSelectionChanged() {
     // themselves or must not run it, and the current item Qt sets when the tree gets the focus is not a
     // selection at all.
     if (programSelecting_) return;
-    if (QTreeWidgetItem* node = SelectedNode()) tvTreeView_NodeClick(node);
+    QTreeWidgetItem* node = SelectedNode();
+    if (!node) return;
+    if (node == refusedChoice_) {
+        // A key press selects its node twice; the second time is the same try, refused already.
+        SelectNodeQuietly(refusedReturn_);
+        return;
+    }
+    tvTreeView_NodeClick(node);
+    if (SelectedNode() != node) {
+        refusedChoice_ = node;
+        refusedReturn_ = SelectedNode();
+    }
+}
+
+void MainWindow::tvTreeView_Collapse(QTreeWidgetItem* node) {
+    if (programSelecting_) return;
+    QTreeWidgetItem* selected = SelectedNode();
+    bool hidesSelection = false;
+    for (QTreeWidgetItem* p = selected ? selected->parent() : nullptr; p && !hidesSelection; p = p->parent())
+        hidesSelection = p == node;
+    if (!hidesSelection) return;
+    // The collapsed node is chosen instead of the node it hides, with the check of any change of node.
+    SelectNodeQuietly(node);
+    tvTreeView_NodeClick(node);
+    // Refused, the node shown stays selected and comes into sight again.
+    if (QTreeWidgetItem* back = SelectedNode(); back && back != node) {
+        for (QTreeWidgetItem* p = back->parent(); p; p = p->parent()) p->setExpanded(true);
+        tvTreeView->scrollToItem(back);
+    }
 }
 
 void MainWindow::SelectTreeNode(const std::string& key) {

@@ -103,6 +103,7 @@ void MainWindow::ConnectSignals() {
     connect(&Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::OnFocusChanged);
     connect(tvTreeView, &QTreeWidget::itemSelectionChanged, this, &MainWindow::OnTreeSelectionChanged);
+    connect(tvTreeView, &QTreeWidget::itemCollapsed, this, &MainWindow::tvTreeView_Collapse);
     tvTreeView->installEventFilter(this);
     tvTreeView->viewport()->installEventFilter(this);
     // A double click on a row opens it, on its cells or on its first cell in the row header alike.
@@ -288,6 +289,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tvTreeView && event->type() == QEvent::FocusIn) {
         treeFocusReason_ = static_cast<QFocusEvent*>(event)->reason();
         return false;
+    }
+    // Every press in the tree is a try of its own.
+    if ((watched == tvTreeView && event->type() == QEvent::KeyPress) ||
+        (watched == tvTreeView->viewport() &&
+         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))) {
+        refusedChoice_ = refusedReturn_ = nullptr;
     }
     if (watched == tvTreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
         tvTreeView_Click();

@@ -110,12 +110,18 @@ class MainWindow : public QMainWindow {
     // Settings tree and navigation. Node indexes are 1-based in the order of adding.
     void BuildTree();
     void UpdateGroupNodeText();
+    // The tree built again from the records, keeping its node: the node of the key selected before, or
+    // "General" when the new tree has none, is selected and current and its page is shown again.
     void RefreshTree();
+    // The same; without showPage the page on view stays as it is, unless its node is gone.
+    void RebuildTreeKeepingNode(bool showPage);
     void SelectTreeNode(const std::string& key);
     void ShowSelectedNode();
     void ShowNodePanel(QTreeWidgetItem* node);
     void tvTreeView_NodeClick(QTreeWidgetItem* node);
     void tvTreeView_Click();
+    // A branch collapsed by the user: when it hides the selected node, the collapsed node is chosen.
+    void tvTreeView_Collapse(QTreeWidgetItem* node);
     // The tree got the keyboard focus: the page control that had it is left, unless the focus only comes
     // back after a window or a menu, or a click on another node checks the field itself.
     void tvTreeView_GotFocus(Qt::FocusReason reason);
@@ -333,6 +339,10 @@ class MainWindow : public QMainWindow {
     bool programSelecting_ = false;
     Qt::FocusReason treeFocusReason_ = Qt::OtherFocusReason;  // of the tree's last focus-in
     bool treeLeavePending_ = false;  // a click brought the focus to the tree; the field is not left yet
+    // The node whose choice was refused in the user's present try (one key or mouse press in the tree),
+    // and the node the selection went back to.
+    QTreeWidgetItem* refusedChoice_ = nullptr;
+    QTreeWidgetItem* refusedReturn_ = nullptr;
     bool deferTreeRefresh_ = false;  // while new data are built: the tree is built once at their end
     bool transferRunning_ = false;
     bool closing_ = false;

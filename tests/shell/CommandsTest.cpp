@@ -23,6 +23,24 @@ class CommandsTest : public QObject {
         return out;
     }
 
+    // After a command that starts from the General page with the tree built again: "General" selected,
+    // current and shown, the tree has the keyboard focus, and Down leads on from there.
+    static void VerifyGeneralWithTheFocus(MainWindow& w) {
+        QTreeWidgetItem* general = w.FindNode("General");
+        QCOMPARE(w.SelectedNode(), general);
+        QCOMPARE(w.tvTreeView->currentItem(), general);
+        QCOMPARE(w.mSelectedNodeIndex, 1);
+        QCOMPARE(EnabledPanel(w), w.pictGeneral);
+        QVERIFY(w.tvTreeView->hasFocus());
+        const bool changed = w.mDataChanged;
+        QTest::keyClick(w.tvTreeView, Qt::Key_Down);
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("Program"));
+        QCOMPARE(EnabledPanel(w), w.pictGrey);
+        QCOMPARE(w.mDataChanged, changed);
+        QTest::keyClick(w.tvTreeView, Qt::Key_Up);
+        QCOMPARE(w.SelectedNode(), general);
+    }
+
     // A ".dat" file of the current data with a few changes, for model.
     static fs::path WriteDatFile(const fs::path& path, int model) {
         RadioData d = gData;
@@ -158,9 +176,8 @@ class CommandsTest : public QObject {
         QVERIFY(busyRefused);
         QCOMPARE(modes, std::vector<int>{0});
         QVERIFY(!gTransferDone);
-        QCOMPARE(EnabledPanel(w), w.pictGeneral);
-        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string());  // the tree was rebuilt
-        QCOMPARE(w.FindNode("PI"), nullptr);
+        QCOMPARE(w.FindNode("PI"), nullptr);  // the tree was built again
+        VerifyGeneralWithTheFocus(w);
         QCOMPARE(gCurrentFile, std::string());
         QCOMPARE(w.windowTitle(), QString("KM704  PC Program for KV510 Series"));
         QVERIFY(!w.mDataChanged);
@@ -502,17 +519,18 @@ class CommandsTest : public QObject {
 
         // Import of the same file: it becomes the current file, the data count as unchanged.
         gChUsa[32].ChTag = "CHANGED";
+        ClickTreeNode(w, "PU 32");
         w.mDataChanged = true;
         h.dialogs.openAnswers.push_back(hex.string());
-        QTest::keyClick(w.tvTreeView, Qt::Key_F2, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2, Qt::ControlModifier);
         QCOMPARE(h.dialogs.opened.size(), size_t(1));
         QCOMPARE(BoxTexts(h.prompter), std::vector<std::string>{});
         QCOMPARE(gCurrentFile, hex.string());
         QCOMPARE(w.windowTitle(), QString("KM704  PC Program for KV510 Series - image.hex"));
         QVERIFY(!w.mDataChanged);
         QVERIFY(gChUsa[32].ChTag != "CHANGED");
-        QCOMPARE(EnabledPanel(w), w.pictGeneral);
         QVERIFY(w.isEnabled());
+        VerifyGeneralWithTheFocus(w);
 
         // A file of the wrong length is refused.
         const fs::path bad = h.Folder() / "bad.hex";
@@ -527,7 +545,7 @@ class CommandsTest : public QObject {
         ShellHarness h;
         MainWindow& w = h.Start();
         QVERIFY(w.mnuDestinationChild[1]->isChecked());  // KV510-usa
-        w.SelectTreeNode("General");
+        ClickTreeNode(w, "PU 32");
         gChUsa[32].ChTag = "EDITED";
         w.mDataChanged = true;
         // Cancel changes nothing, not even the ticks.
@@ -547,7 +565,7 @@ class CommandsTest : public QObject {
         QVERIFY(!w.mDataChanged);
         QVERIFY(w.isEnabled());
         QVERIFY(!w.Hourglass());
-        QCOMPARE(EnabledPanel(w), w.pictGeneral);
+        VerifyGeneralWithTheFocus(w);
         QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, 5)));
         // The ticked item again: no question, applied again.
         const size_t boxes = h.prompter.boxes.size();

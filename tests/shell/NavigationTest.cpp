@@ -200,8 +200,9 @@ class NavigationTest : public QObject {
         ShellHarness h;
         MainWindow& w = h.Start();
         w.SelectTreeNode("Common");
-        // After a rebuild no node is selected; the focus gives the tree a current item of its own.
-        w.RefreshTree();
+        // The bare build, as new data start with it, selects no node; the focus gives the tree a current
+        // item of its own.
+        w.BuildTree();
         QCOMPARE(w.SelectedNode(), nullptr);
         w.pictB->setFocus();
         w.MSFlexGrid1->setFocus();
@@ -212,6 +213,76 @@ class NavigationTest : public QObject {
         QCOMPARE(EnabledPanel(w), w.pictCommon);
         QCOMPARE(w.mSelectedNodeIndex, 3);
         QCOMPARE(w.SelectedNode(), nullptr);
+        // Built again from there, the tree takes back the node of the page on view.
+        w.RefreshTree();
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("Common"));
+        QCOMPARE(MainWindow::NodeKey(w.tvTreeView->currentItem()), std::string("Common"));
+        QCOMPARE(EnabledPanel(w), w.pictCommon);
+    }
+
+    // A rebuild keeps the node of the same key under its new index, or "General" when the key is gone,
+    // and shows its page again.
+    void aRebuildKeepsTheNodeOrFallsBackToGeneral() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        gSetup.UsableGroup[3].Usable = true;
+        ShellHarness::CompleteExpChannels();
+        w.RefreshTree();
+        w.SelectTreeNode("L 7");
+        const int before = w.mSelectedNodeIndex;
+        gSetup.UsableGroup[0].Usable = !gSetup.UsableGroup[0].Usable;
+        gChExp[7].CHDisplayL = "42";
+        w.mDataChanged = true;
+        w.RefreshTree();
+        QTreeWidgetItem* kept = w.FindNode("L 7");
+        QCOMPARE(w.SelectedNode(), kept);
+        QCOMPARE(w.tvTreeView->currentItem(), kept);
+        QVERIFY(w.mSelectedNodeIndex != before);
+        QCOMPARE(w.mSelectedNodeIndex, MainWindow::NodeIndex(kept));
+        QCOMPARE(EnabledPanel(w), w.pictC);
+        QCOMPARE(h.Pages().channel.txtCN[0].Text(), std::string("42"));  // shown again from the record
+        QVERIFY(w.mDataChanged);
+        // Its branch is open to show it.
+        QVERIFY(kept->parent()->isExpanded());
+        gSetup.UsableGroup[3].Usable = false;
+        w.RefreshTree();
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("General"));
+        QCOMPARE(w.tvTreeView->currentItem(), w.FindNode("General"));
+        QCOMPARE(w.mSelectedNodeIndex, 1);
+        QCOMPARE(EnabledPanel(w), w.pictGeneral);
+    }
+
+    // A branch closed over the selected node chooses the node closed, as any change of node does; one that
+    // hides nothing selected changes nothing.
+    void collapsingOverTheSelectedNodeChoosesTheCollapsedNode() {
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        ClickTreeNode(w, "PU 32");
+        QCOMPARE(EnabledPanel(w), w.pictC);
+        ClickExpandSign(w, "PU");
+        QVERIFY(!w.FindNode("PU")->isExpanded());
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PU"));
+        QCOMPARE(w.tvTreeView->currentItem(), w.FindNode("PU"));
+        QCOMPARE(w.mSelectedNodeIndex, MainWindow::NodeIndex(w.FindNode("PU")));
+        QCOMPARE(EnabledPanel(w), w.pictB);
+        // The keys go on from the node chosen.
+        QTest::keyClick(w.tvTreeView, Qt::Key_Down);
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()),
+                 MainWindow::NodeKey(w.FindNode("PU")->parent()->child(1)));
+        QTest::keyClick(w.tvTreeView, Qt::Key_Up);
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PU"));
+        // General opened and closed again: the selection is not under it.
+        ClickExpandSign(w, "General");
+        QVERIFY(w.FindNode("General")->isExpanded());
+        ClickExpandSign(w, "General");
+        QVERIFY(!w.FindNode("General")->isExpanded());
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("PU"));
+        QCOMPARE(EnabledPanel(w), w.pictB);
+        // The root over it.
+        ClickExpandSign(w, "Program");
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("Program"));
+        QCOMPARE(EnabledPanel(w), w.pictGrey);
+        QCOMPARE(h.DataErrors(), 0);
     }
 
     void gridDrillDown() {

@@ -195,6 +195,16 @@ inline void ClickTreeNode(MainWindow& w, const std::string& key) {
                       w.tvTreeView->visualItemRect(node).center());
 }
 
+// A click on the expand sign of a node of the settings tree, which opens or closes its branch.
+inline void ClickExpandSign(MainWindow& w, const std::string& key) {
+    QTreeWidgetItem* node = w.FindNode(key);
+    if (!node) return;
+    w.tvTreeView->scrollToItem(node);
+    const QRect r = w.tvTreeView->visualItemRect(node);
+    QTest::mouseClick(w.tvTreeView->viewport(), Qt::LeftButton, {},
+                      QPoint(r.left() - w.tvTreeView->indentation() / 2, r.center().y()));
+}
+
 // The one page panel that is enabled; nullptr when none or more than one is.
 inline QWidget* EnabledPanel(MainWindow& w) {
     QWidget* found = nullptr;

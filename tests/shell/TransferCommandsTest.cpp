@@ -141,6 +141,18 @@ class TransferCommandsTest : public QObject {
         QVERIFY(!w.mDataChanged);
         QCOMPARE(EnabledPanel(w), w.pictGeneral);
         QCOMPARE(FrontPanel(w), w.pictGeneral);
+        // "General" is the tree's node, and the tree has the keyboard focus once the window is active
+        // again: the arrow keys go on from there.
+        QTreeWidgetItem* general = w.FindNode("General");
+        QCOMPARE(w.SelectedNode(), general);
+        QCOMPARE(w.tvTreeView->currentItem(), general);
+        QCOMPARE(w.mSelectedNodeIndex, MainWindow::NodeIndex(general));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.tvTreeView);
+        QTest::keyClick(w.tvTreeView, Qt::Key_Down);
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("Program"));
+        QCOMPARE(EnabledPanel(w), w.pictGrey);
         QCOMPARE(h.emulator.Stop(), 0);
     }
 

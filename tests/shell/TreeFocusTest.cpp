@@ -5,6 +5,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "BoxCloser.h"
 #include "ShellTestSupport.h"
@@ -136,6 +139,94 @@ class TreeFocusTest : public QObject {
         // A click back into the box is a focus move of its own.
         QTest::mouseClick(rx, Qt::LeftButton);
         QCOMPARE(w.StatusText(1), QString("Rx frequency"));
+    }
+
+    // A change of node from a refused page shows one box per try, whichever key or click tries it; the
+    // node, its page and the tree's current item stay. The page is an LMR channel that is on without a
+    // receive frequency: it is refused whatever has the focus, so the tree keeps it.
+    void eachTryOfARefusedChangeShowsOneBox() {
+        QtPrompter prompter;
+        ShellHarness h;
+        MainWindow& w = h.Start(5);
+        InstallPrompter(&prompter);
+        BoxCloser boxes;
+        gSetup.UsableGroup[3].Usable = true;
+        ShellHarness::CompleteExpChannels();
+        gChExp[5].Enable = gChExp[5].LmrExp = true;
+        gChExp[5].Rxfreq = 0;
+        w.RefreshTree();
+        ClickTreeNode(w, "L 5");
+        QCOMPARE(EnabledPanel(w), w.pictC);
+        QCOMPARE(h.Widget<QLineEdit>(h.Pages().channel.txtCRF)->text(), QString("---.----"));
+        QVERIFY(w.tvTreeView->hasFocus());
+        QTreeWidgetItem* shown = w.FindNode("L 5");
+        const int index = w.mSelectedNodeIndex;
+
+        auto tries = std::vector<std::pair<const char*, std::function<void()>>>{
+            {"Down", [&] { QTest::keyClick(w.tvTreeView, Qt::Key_Down); }},
+            {"Up", [&] { QTest::keyClick(w.tvTreeView, Qt::Key_Up); }},
+            {"Page Down", [&] { QTest::keyClick(w.tvTreeView, Qt::Key_PageDown); }},
+            {"Home", [&] { QTest::keyClick(w.tvTreeView, Qt::Key_Home); }},
+            {"click", [&] { ClickTreeNode(w, "L 9"); }},
+            {"Down again", [&] { QTest::keyClick(w.tvTreeView, Qt::Key_Down); }},
+        };
+        int expected = 0;
+        for (const auto& [name, press] : tries) {
+            press();
+            QTest::qWait(100);  // what the press leaves to the event loop has run
+            QVERIFY2(boxes.shown == ++expected, name);
+            QCOMPARE(boxes.texts.last().replace("\r\n", "\n"),
+                     QString("Data Error!!\nPlease input correct data."));
+            Reactivate(w);
+            QCOMPARE(w.SelectedNode(), shown);
+            QCOMPARE(w.tvTreeView->currentItem(), shown);
+            QCOMPARE(w.mSelectedNodeIndex, index);
+            QCOMPARE(EnabledPanel(w), w.pictC);
+            QCOMPARE(QApplication::focusWidget(), w.tvTreeView);
+        }
+        // Mended: the next key goes ahead without a box.
+        QLineEdit* rx = h.Widget<QLineEdit>(h.Pages().channel.txtCRF);
+        QTest::mouseClick(rx, Qt::LeftButton);
+        TypeOver(rx, "150.0000");
+        ClickTreeNode(w, "L 5");
+        QTest::qWait(20);
+        QCOMPARE(gChExp[5].Rxfreq, 150.0);
+        QTest::keyClick(w.tvTreeView, Qt::Key_Down);
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 6"));
+        QCOMPARE(boxes.shown, expected);
+    }
+
+    // A branch closed over the node of a refused page: the change of node to the closed node is refused
+    // with one box, and the branch opens again on the node shown.
+    void aCollapseOverARefusedPageIsUndone() {
+        QtPrompter prompter;
+        ShellHarness h;
+        MainWindow& w = h.Start(5);
+        InstallPrompter(&prompter);
+        BoxCloser boxes;
+        const double before = gChExp[1].Rxfreq;
+        QLineEdit* rx = h.RefusedFrequency();
+        ClickExpandSign(w, "LMRChannel");
+        QTest::qWait(100);
+        QCOMPARE(boxes.shown, 1);
+        QCOMPARE(boxes.titles.last(), QString("Rx frequency"));
+        Reactivate(w);
+        QVERIFY(w.FindNode("LMRChannel")->isExpanded());
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("L 1"));
+        QCOMPARE(w.tvTreeView->currentItem(), w.FindNode("L 1"));
+        QCOMPARE(EnabledPanel(w), w.pictC);
+        QCOMPARE(QApplication::focusWidget(), rx);
+        QCOMPARE(rx->text(), QString("1"));
+        QCOMPARE(gChExp[1].Rxfreq, before);
+        // Mended, the branch closes on its root, which is then shown.
+        h.MendFrequency();
+        ClickExpandSign(w, "LMRChannel");
+        QTest::qWait(20);
+        QCOMPARE(boxes.shown, 1);
+        QVERIFY(!w.FindNode("LMRChannel")->isExpanded());
+        QCOMPARE(MainWindow::NodeKey(w.SelectedNode()), std::string("LMRChannel"));
+        QCOMPARE(EnabledPanel(w), w.pictB);
+        QCOMPARE(gChExp[1].Rxfreq, 150.0);
     }
 
     // The enable box with the focus shows ">"; the focus gone to the tree, by the keyboard or by a click on
