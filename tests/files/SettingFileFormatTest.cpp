@@ -9,17 +9,14 @@
 #include "files/SettingFileWriter.h"
 #include "model/ImageBits.h"
 #include "model/ImageFields.h"
-#include "model/NewData.h"
-#include "model/Plans.h"
 #include "model/Rules.h"
+#include "tests/files/DatFileFixture.h"
 #include "tests/files/DefaultTables.h"
 #include "tests/files/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono;
-constexpr year_month_day kToday{year(2026), June, day(15)};
 
 // The model names shown for a new image (destination bit set).
 const char* const kModelNames[] = {"KV340", "KV340", "KV480", "KV340", "KV490", "KV510", "KV510E/KV490"};
@@ -132,19 +129,7 @@ std::string ExpectedNewDataFile(int model) {
     return e.text;
 }
 
-class SettingFileFormatTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetProgramState();
-        InitChannelPlan();
-        LoadWxPlan();
-    }
-    RadioData NewData(int model) {
-        RadioData d;
-        BuildNewData(d, model, BandExpansionCodes{}, kToday);
-        return d;
-    }
-};
+class SettingFileFormatTest : public DatFileTest {};
 
 TEST_F(SettingFileFormatTest, TypedDefaultTableHasTheKnownRowCounts) {
     int rows[3] = {};
