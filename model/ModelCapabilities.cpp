@@ -102,6 +102,7 @@ constexpr std::array<ModelCapabilities, kModelCount> kCapabilities{{
      .wxNamesInTextReport = true,
      .atisInReports = true,
      .datStatusNameKeys = true,
+     .datAtisKillerKeys = true,
      .datScrambleAndNameKeys = true,
      .modelSwitchAsks = true},
     // 4: KV490

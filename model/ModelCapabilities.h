@@ -77,8 +77,10 @@ struct ModelCapabilities {
     // The settings file: the keys its sections have (files/DatKeys.h).
     bool datStatusNameKeys = false;  // the group section's Status name keys
     bool datAtisKillerKeys = false;  // the ATIS section's killer group keys
-    bool datScrambleAndNameKeys = false;  // the marine sections' Scramble and ChTag keys
-    bool datLandMobileToneKeys = false;  // the LMR/EXP sections' name, scrambler, bandwidth and tone keys
+    // The Scramble and ChTag keys of the marine and the LMR/EXP sections: one rule for both, so that a
+    // channel name and scrambler are kept by the file in every channel list or in none.
+    bool datScrambleAndNameKeys = false;
+    bool datLandMobileToneKeys = false;  // the LMR/EXP sections' bandwidth and tone keys
 
     // The main window.
     bool modelMenuTicked = false;  // the Model menu's item is ticked
