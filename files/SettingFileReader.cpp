@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "files/DatKeys.h"
 #include "files/DatNumbers.h"
@@ -17,12 +18,6 @@ namespace {
 
 using namespace imageaddr;
 using namespace datkeys;
-
-constexpr std::string_view kGroupSection = "Usable CH Group Setup";
-constexpr std::string_view kCommonSection = "Common Setup";
-constexpr std::string_view kAtisSection = "ATIS Setup (Common)";
-constexpr int kDscFirst = 0xA0;
-constexpr int kPriSetBytes = 8;  // 0xA0-0xA7
 
 // The value kinds of the file; a missing key or a value that does not convert leaves a number or a flag
 // unchanged.
@@ -54,6 +49,35 @@ class Fields {
     std::string section_;
 };
 
+// One key as its kind reads it.
+template <typename Rec>
+void ReadKey(const Fields& f, const DatKey<Rec>& k, Rec& rec) {
+    k.Visit(rec, [&](auto& value) {
+        using T = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, bool>) {
+            if (k.kind == DatKind::InvertedFlag) {
+                value = f.InvertedFlag(k.name);
+            } else {
+                f.Flag(k.name, value);
+            }
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            f.Text(k.name, value);
+        } else if constexpr (std::is_same_v<T, double>) {
+            f.Frequency(k.name, value);
+        } else {
+            f.Whole(k.name, value);
+        }
+    });
+}
+
+// The keys of a section's table that the model's files have.
+template <typename Rec, size_t N>
+void ReadKeys(const Fields& f, const DatKey<Rec> (&keys)[N], Rec& rec, const ModelCapabilities& caps) {
+    for (const DatKey<Rec>& k : keys) {
+        if (k.HeldBy(caps)) ReadKey(f, k, rec);
+    }
+}
+
 // Word k of a candidate list from its "-Cmb" key: a missing key, one that does not convert and one too
 // large for a word all leave the entry empty.
 void ReadCandidate(const Fields& f, const std::string& key, Image& image, int offset) {
@@ -67,12 +91,17 @@ void ReadCandidate(const Fields& f, const std::string& key, Image& image, int of
     image[offset + 1] = static_cast<uint8_t>(w >> 8);
 }
 
-void ReadIdEntries(const IniFile& ini, std::string_view name, std::span<IdEntryRec> entries) {
+// Every entry of group g's list, so that the loaded list is compacted as the writer wrote it.
+void ReadCandidates(const Fields& f, std::string_view priorityKey, Image& image, int g) {
+    for (int k = 1; k <= kPriorityListWords; ++k)
+        ReadCandidate(f, CandidateKey(priorityKey, k), image,
+                      kPriorityLists + kPriorityListBytes * g + 2 * (k - 1));
+}
+
+void ReadIdEntries(const IniFile& ini, std::string_view name, std::span<IdEntryRec> entries, int model) {
+    const ModelCapabilities& caps = CapabilitiesOf(model);
     for (size_t i = 0; i < entries.size(); ++i) {
-        Fields f(ini, Numbered(name, static_cast<int>(i) + 1));
-        f.Flag("Enable", entries[i].Enable);
-        f.Text("TagName", entries[i].TagName);
-        f.Text("Mmsid", entries[i].Mmsid);
+        ReadKeys(Fields(ini, Numbered(name, static_cast<int>(i) + 1)), kIdEntryKeys, entries[i], caps);
     }
 }
 
@@ -90,7 +119,7 @@ SettingFileLoad Load(const IniFile& ini, RadioData& d, int model, Prompter& prom
     if (!result.taken) return result;
     ReadGroupCommonAtis(ini, d, model);
     ReadChannelTables(ini, d, model);
-    ReadIdDirectories(ini, d);
+    ReadIdDirectories(ini, d, model);
     ReadExpTable(ini, d, model);
     ReadPriSetCh(ini, d.image);
     SetBit(d.image[kDestination], result.sel2Text == "1" ? 1 : 0, 4);
@@ -103,65 +132,40 @@ SettingFileLoad Load(const IniFile& ini, RadioData& d, int model, Prompter& prom
 
 bool ReadMainSection(const IniFile& ini, int model, Prompter& prompter, std::string& sel1Text,
                      std::string& sel2Text) {
-    auto fileModel = ParseDatNumber(GetIniString(ini, "MAIN", "MODELTYPE"));
+    auto fileModel = ParseDatNumber(GetIniString(ini, kMainSection, kModelTypeKey));
     bool ok = fileModel && *fileModel == static_cast<double>(model);
     if (!ok) prompter.Show("different model!!", gAppTitle, MsgIcon::Critical, MsgButtons::Ok);
-    sel1Text = GetIniString(ini, "MAIN", "SEL1");
-    sel2Text = GetIniString(ini, "MAIN", "SEL2");
+    sel1Text = GetIniString(ini, kMainSection, kSel1Key);
+    sel2Text = GetIniString(ini, kMainSection, kSel2Key);
     if (sel1Text != "0" && sel1Text != "1") sel1Text = "1";
     if (sel2Text != "0" && sel2Text != "1") sel2Text = "0";
     return ok;
 }
 
 void ReadUsableGroupSetup(const IniFile& ini, RadioData& d, int model) {
+    const ModelCapabilities& caps = CapabilitiesOf(model);
     Fields f(ini, kGroupSection);
-    auto& groups = d.setup.UsableGroup;
-    f.Flag("USA", groups[0].Usable);
-    f.Flag("INTL", groups[1].Usable);
-    f.Flag("Canada", groups[2].Usable);
-    for (int g = 0; g <= 3; ++g) f.Flag(Spaced("TX TOT", g), groups[g].TxTot);
-    for (int g = 0; g <= 2; ++g) {
-        const std::string priority = Spaced("Priority CH", g);
-        f.Whole(priority, groups[g].PriorityCH);
-        for (int k = 1; k <= kPriorityListWords; ++k) {
-            ReadCandidate(f, priority + "-Cmb " + std::to_string(k), d.image,
-                          kPriorityLists + kPriorityListBytes * g + 2 * (k - 1));
+    for (const DatGroupKey& k : kGroupKeys) {
+        if (!k.key.HeldBy(caps)) continue;
+        switch (k.key.kind) {
+            case DatKind::EitherHalfUsable:
+                break;  // taken by the LMR/EXP section, which splits it by its records
+            case DatKind::Candidates:
+                ReadCandidates(f, k.key.name, d.image, k.group);
+                break;
+            default:
+                ReadKey(f, k.key, d.setup.UsableGroup[k.group]);
+                break;
         }
-        f.Whole(priority + "Backup", groups[g].Backup);
-    }
-    for (int g = 0; g <= 3; ++g) f.Flag(Spaced("Status Icon", g), groups[g].StatusIcon);
-    if (CapabilitiesOf(model).statusNames) {
-        for (int g = 0; g <= 3; ++g) f.Text(Spaced("Status name", g), groups[g].StatusName);
     }
 }
 
-void ReadCommonSetup(const IniFile& ini, RadioData& d) {
-    Fields f(ini, kCommonSection);
-    CommonSetupRec& c = d.setup.Common;
-    f.Whole("TX Po Display", c.TxPoDisplay);
-    f.Whole("Last TX Power", c.LastTxPower);
-    f.Whole("SQL", c.SQL);
-    f.Whole("Last CH Group", c.LastChGroup);
-    f.Whole("Last Display CH", c.LastDisplayCH);
-    f.Whole("Marine_LMR CH", c.MarineLmrCH);
-    f.Flag("SCAN", c.Scan);
-    f.Whole("Resume Time", c.ResumeTime);
-    f.Flag("PTT SCAN Clear", c.PttScanClear);
-    f.Flag("Dual Watch", c.DualWatch);
-    f.Whole("Offset Time", c.OffsetTime);
-    f.Whole("Magnetic Variation", c.MagneticVariation);
-    f.Whole("Weater", c.Weather);
+void ReadCommonSetup(const IniFile& ini, RadioData& d, int model) {
+    ReadKeys(Fields(ini, kCommonSection), kCommonKeys, d.setup.Common, CapabilitiesOf(model));
 }
 
 void ReadAtisCommon(const IniFile& ini, RadioData& d, int model) {
-    Fields f(ini, kAtisSection);
-    AtisSetupRec& a = d.setup.Atis;
-    for (int i = 0; i <= 3; ++i) f.Flag(Numbered("Usable ATIS CH Group", i), a.AtisUsable[i]);
-    f.Text("Atis Code", a.AtisCode);
-    if (CapabilitiesOf(model).atisKiller) {
-        for (int i = 0; i <= 3; ++i)
-            f.Flag(Numbered("Usable ATIS Kikker CH Group", i), a.AtisKillerUsable[i]);
-    }
+    ReadKeys(Fields(ini, kAtisSection), kAtisKeys, d.setup.Atis, CapabilitiesOf(model));
 }
 
 void ReadAtisSection(const IniFile& ini, RadioData& d, int model) {
@@ -170,113 +174,80 @@ void ReadAtisSection(const IniFile& ini, RadioData& d, int model) {
 
 void ReadGroupCommonAtis(const IniFile& ini, RadioData& d, int model) {
     ReadUsableGroupSetup(ini, d, model);
-    ReadCommonSetup(ini, d);
+    ReadCommonSetup(ini, d, model);
     ReadAtisSection(ini, d, model);
 }
 
 void ReadChannelTable(const IniFile& ini, std::string_view name, std::span<ChannelRec> table, int model) {
+    const ModelCapabilities& caps = CapabilitiesOf(model);
     for (int n = 0;; ++n) {
         Fields f(ini, Numbered(name, n));
-        const std::string pos = f.Value("Position");
+        const std::string pos = f.Value(kPositionKey);
         if (pos.empty()) return;
         auto number = ParseLeadingNumber(pos);
         auto p = number ? RoundToRange(*number, 0, static_cast<int64_t>(table.size()) - 1) : std::nullopt;
         if (!p) continue;  // no valid slot: the section is skipped
         ChannelRec& r = table[static_cast<size_t>(*p)];
         r.Position = static_cast<int16_t>(*p);
-        f.Flag("Enable", r.Enable);
-        f.Flag("LowPower", r.LowPower);
-        f.Whole("TXPower", r.TXPower);
-        f.Flag("PowUp", r.PowUp);
-        f.Flag("Duplex", r.Duplex);
+        ReadKeys(f, kMarineKeys, r, caps);
+        // Also when the key was missing: only the plan allows duplex.
         r.Duplex = r.Duplex && r.DuplexAllowed;
-        f.Flag("TxEnable", r.TxEnable);
-        f.Flag("DispayA", r.DispayA);
-        f.Flag("ScanMemory", r.ScanMemory);
-        if (CapabilitiesOf(model).datScrambleAndNameKeys) {
-            f.Whole("Scramble", r.Scramble);
-            f.Text("ChTag", r.ChTag);
-        }
     }
 }
 
-void ReadWxChannels(const IniFile& ini, std::string_view name, std::span<ChannelRec> table) {
+void ReadWxChannels(const IniFile& ini, std::string_view name, std::span<ChannelRec> table, int model) {
+    const ModelCapabilities& caps = CapabilitiesOf(model);
     for (size_t i = 0; i < table.size(); ++i) {
-        Fields f(ini, Numbered(name, static_cast<int>(i)));
-        f.Flag("Enable", table[i].Enable);
-        f.Flag("ScanMemory", table[i].ScanMemory);
-        f.Text("ChTag", table[i].ChTag);
+        ReadKeys(Fields(ini, Numbered(name, static_cast<int>(i))), kWxKeys, table[i], caps);
     }
 }
 
 void ReadChannelTables(const IniFile& ini, RadioData& d, int model) {
-    ReadChannelTable(ini, "CHUSA", d.chUsa, model);
-    ReadChannelTable(ini, "CHINT", d.chInt, model);
-    ReadChannelTable(ini, "CHCAN", d.chCan, model);
-    ReadWxChannels(ini, "CHWX", d.chWx);
+    ReadChannelTable(ini, kUsaSection, d.chUsa, model);
+    ReadChannelTable(ini, kIntSection, d.chInt, model);
+    ReadChannelTable(ini, kCanSection, d.chCan, model);
+    ReadWxChannels(ini, kWxSection, d.chWx, model);
 }
 
-void ReadMemoryIds(const IniFile& ini, RadioData& d) {
-    ReadIdEntries(ini, "CHMMSID", d.MemoryIds());
+void ReadMemoryIds(const IniFile& ini, RadioData& d, int model) {
+    ReadIdEntries(ini, kMemoryIdSection, d.MemoryIds(), model);
 }
-void ReadGroupIds(const IniFile& ini, RadioData& d) {
-    ReadIdEntries(ini, "CHGRPID", d.GroupIds());
+void ReadGroupIds(const IniFile& ini, RadioData& d, int model) {
+    ReadIdEntries(ini, kGroupIdSection, d.GroupIds(), model);
 }
 
-void ReadIdDirectories(const IniFile& ini, RadioData& d) {
-    ReadMemoryIds(ini, d);
-    ReadGroupIds(ini, d);
+void ReadIdDirectories(const IniFile& ini, RadioData& d, int model) {
+    ReadMemoryIds(ini, d, model);
+    ReadGroupIds(ini, d, model);
 }
 
 void ReadExpChannels(const IniFile& ini, std::string_view name, std::span<ChannelRec> table,
                      RadioSetupRec& setup, int model) {
+    const ModelCapabilities& caps = CapabilitiesOf(model);
     bool expCh = false;
-    Fields(ini, kGroupSection).Flag("EXP CH", expCh);
+    Fields(ini, kGroupSection).Flag(kExpChKey, expCh);
     bool lmrSeen = false;
     bool expSeen = false;
     for (size_t i = 0; i < table.size(); ++i) {
         ChannelRec& r = table[i];
-        Fields f(ini, Numbered(name, static_cast<int>(i) + 1));
-        f.Flag("Enable", r.Enable);
-        f.Flag("LMR EXP", r.LmrExp);
-        r.Group[0] = f.InvertedFlag("USA Group");
-        r.Group[1] = f.InvertedFlag("INT Group");
-        r.Group[2] = f.InvertedFlag("CAN Group");
+        ReadKeys(Fields(ini, Numbered(name, static_cast<int>(i) + 1)), kExpKeys, r, caps);
+        // Each key is looked up on its own, so Enable and LMR EXP as loaded are those read first.
         if (r.Enable) (r.LmrExp ? lmrSeen : expSeen) = true;
-        f.Text("CHDisplayL", r.CHDisplayL);
-        f.Text("CHDisplayR", r.CHDisplayR);
-        f.Frequency("Rxfreq", r.Rxfreq);
-        f.Frequency("Txfreq", r.Txfreq);
-        f.Flag("LowPower", r.LowPower);
-        f.Whole("TXPower", r.TXPower);
-        f.Flag("PowUp", r.PowUp);
-        f.Flag("ScanMemory", r.ScanMemory);
-        f.Flag("ClockShift", r.ClockShift);
-        if (CapabilitiesOf(model).landMobileIsLmr) {
-            f.Whole("Scramble", r.Scramble);
-            f.Text("ChTag", r.ChTag);
-            f.Flag("Narrow", r.Narrow);
-            f.Whole("TxDCS", r.TxDCS);
-            f.Whole("RxDCS", r.RxDCS);
-            f.Flag("RxComp", r.RxComp);
-            f.Whole("TxCTCSS", r.TxCTCSS);
-            f.Whole("RxCTCSS", r.RxCTCSS);
-        }
     }
     setup.UsableGroup[3].Usable = expCh && lmrSeen;
     setup.ExpGroup.Usable = expCh && expSeen;
 }
 
 void ReadExpTable(const IniFile& ini, RadioData& d, int model) {
-    ReadExpChannels(ini, "CHEXP", d.ExpTable(), d.setup, model);
+    ReadExpChannels(ini, kExpSection, d.ExpTable(), d.setup, model);
 }
 
 void ReadPriSetCh(const IniFile& ini, Image& image) {
-    Fields f(ini, "PRISETCH");
+    Fields f(ini, kPriSetSection);
     for (int i = 0; i < kPriSetBytes; ++i) {
         // A missing key gives 0; a value that is no byte leaves the byte as it was.
-        if (auto b = RoundToRange(ParseLeadingHexOrNumber(f.Value(Numbered("A", i))), 0, 255)) {
-            image[kDscFirst + i] = static_cast<uint8_t>(*b);
+        if (auto b = RoundToRange(ParseLeadingHexOrNumber(f.Value(Numbered(kPriSetKey, i))), 0, 255)) {
+            image[kPriSetFirst + i] = static_cast<uint8_t>(*b);
         }
     }
 }

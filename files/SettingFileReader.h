@@ -35,19 +35,21 @@ void ReadSettingFile(const std::filesystem::path& path);
 bool ReadMainSection(const IniFile& ini, int model, Prompter& prompter, std::string& sel1Text,
                      std::string& sel2Text);
 
-// Section readers, in the order a load runs them.
+// Section readers, in the order a load runs them; each walks its section's key table (DatKeys.h) for the
+// model, the same table the writer walks.
 void ReadGroupCommonAtis(const IniFile& ini, RadioData& d, int model);
 void ReadUsableGroupSetup(const IniFile& ini, RadioData& d, int model);
-void ReadCommonSetup(const IniFile& ini, RadioData& d);
+void ReadCommonSetup(const IniFile& ini, RadioData& d, int model);
 void ReadAtisSection(const IniFile& ini, RadioData& d, int model);
 void ReadAtisCommon(const IniFile& ini, RadioData& d, int model);
 void ReadChannelTables(const IniFile& ini, RadioData& d, int model);
 // Records are placed by their Position; the sections are numbered from 0 and a gap ends the table.
 void ReadChannelTable(const IniFile& ini, std::string_view name, std::span<ChannelRec> table, int model);
-void ReadWxChannels(const IniFile& ini, std::string_view name, std::span<ChannelRec> table);
-void ReadIdDirectories(const IniFile& ini, RadioData& d);
-void ReadMemoryIds(const IniFile& ini, RadioData& d);
-void ReadGroupIds(const IniFile& ini, RadioData& d);
+void ReadWxChannels(const IniFile& ini, std::string_view name, std::span<ChannelRec> table, int model);
+// The directory sections, which no file this program writes has.
+void ReadIdDirectories(const IniFile& ini, RadioData& d, int model);
+void ReadMemoryIds(const IniFile& ini, RadioData& d, int model);
+void ReadGroupIds(const IniFile& ini, RadioData& d, int model);
 void ReadExpTable(const IniFile& ini, RadioData& d, int model);
 void ReadExpChannels(const IniFile& ini, std::string_view name, std::span<ChannelRec> table,
                      RadioSetupRec& setup, int model);

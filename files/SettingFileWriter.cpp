@@ -1,6 +1,7 @@
 #include "files/SettingFileWriter.h"
 
 #include <cstdio>
+#include <type_traits>
 
 #include "files/Cp1252.h"
 #include "files/DatKeys.h"
@@ -26,6 +27,49 @@ Image ImageForFile(const RadioData& d, int model) {
     dsc.setup = d.setup;
     EncodeDscSetup(dsc, model);
     return dsc.image;
+}
+
+// One key as its kind writes it.
+template <typename Rec>
+void WriteKey(DatTextWriter& w, const DatKey<Rec>& k, const Rec& rec) {
+    k.Visit(rec, [&](const auto& value) {
+        using T = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, bool>) {
+            if (k.kind == DatKind::InvertedFlag) {
+                w.InvertedFlag(k.name, value);
+            } else {
+                w.Flag(k.name, value);
+            }
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (k.kind == DatKind::Marked) {
+                w.Marked(k.name, value);
+            } else {
+                w.Text(k.name, value);
+            }
+        } else if constexpr (std::is_same_v<T, double>) {
+            w.Frequency(k.name, value);
+        } else {
+            w.Number(k.name, value);
+        }
+    });
+}
+
+// The keys of a section's table that the model's files have.
+template <typename Rec, size_t N>
+void WriteKeys(DatTextWriter& w, const DatKey<Rec> (&keys)[N], const Rec& rec,
+               const ModelCapabilities& caps) {
+    for (const DatKey<Rec>& k : keys) {
+        if (k.HeldBy(caps)) WriteKey(w, k, rec);
+    }
+}
+
+// The valid candidates of group g's list in list order, numbered without gaps.
+void WriteCandidates(DatTextWriter& w, std::string_view priorityKey, const Image& image, int g) {
+    int k = 0;
+    for (int j = 0; j < kPriorityListWords; ++j) {
+        int word = GetWordLE(image, kPriorityLists + kPriorityListBytes * g + 2 * j);
+        if (word >= 0 && word < chidx::kEnd) w.Number(CandidateKey(priorityKey, ++k), word);
+    }
 }
 
 }  // namespace
@@ -62,67 +106,43 @@ std::string DatTextWriter::Bytes() const {
 }
 
 void WriteMainSection(DatTextWriter& w, const RadioData& d, int model, const std::string& modelName) {
-    w.Section("MAIN");
+    w.Section(kMainSection);
     w.Marked("MODEL", modelName);
     w.Marked("TYPE", "VRW");
     w.Marked("VERSION", "2.00");
-    w.Number("MODELTYPE", model);
-    w.Flag("SEL1", GetBit(d.image[kDestination], 5) == 1);
-    w.Flag("SEL2", GetBit(d.image[kDestination], 4) == 1);
+    w.Number(kModelTypeKey, model);
+    w.Flag(kSel1Key, GetBit(d.image[kDestination], 5) == 1);
+    w.Flag(kSel2Key, GetBit(d.image[kDestination], 4) == 1);
 }
 
 void WriteUsableGroupSetup(DatTextWriter& w, const RadioData& d, int model) {
-    const auto& groups = d.setup.UsableGroup;
-    w.Section("Usable CH Group Setup");
-    w.Flag("USA", groups[0].Usable);
-    w.Flag("INTL", groups[1].Usable);
-    w.Flag("Canada", groups[2].Usable);
-    w.Flag("EXP CH", groups[3].Usable || d.setup.ExpGroup.Usable);
-    for (int g = 0; g <= 3; ++g) w.Flag(Spaced("TX TOT", g), groups[g].TxTot);
-    for (int g = 0; g <= 2; ++g) {
-        const std::string priority = Spaced("Priority CH", g);
-        w.Number(priority, groups[g].PriorityCH);
-        // The valid candidates in list order, numbered without gaps.
-        int k = 0;
-        for (int j = 0; j < kPriorityListWords; ++j) {
-            int word = GetWordLE(d.image, kPriorityLists + kPriorityListBytes * g + 2 * j);
-            if (word >= 0 && word < chidx::kEnd) w.Number(priority + "-Cmb " + std::to_string(++k), word);
+    const ModelCapabilities& caps = CapabilitiesOf(model);
+    w.Section(kGroupSection);
+    for (const DatGroupKey& k : kGroupKeys) {
+        if (!k.key.HeldBy(caps)) continue;
+        const UsableGroupRec& group = d.setup.UsableGroup[k.group];
+        switch (k.key.kind) {
+            case DatKind::EitherHalfUsable:
+                w.Flag(k.key.name, group.Usable || d.setup.ExpGroup.Usable);
+                break;
+            case DatKind::Candidates:
+                WriteCandidates(w, k.key.name, d.image, k.group);
+                break;
+            default:
+                WriteKey(w, k.key, group);
+                break;
         }
-        w.Number(priority + "Backup", groups[g].Backup);
-    }
-    for (int g = 0; g <= 3; ++g) w.Flag(Spaced("Status Icon", g), groups[g].StatusIcon);
-    if (CapabilitiesOf(model).statusNames) {
-        for (int g = 0; g <= 3; ++g) w.Text(Spaced("Status name", g), groups[g].StatusName);
     }
 }
 
-void WriteCommonSetup(DatTextWriter& w, const RadioData& d) {
-    const CommonSetupRec& c = d.setup.Common;
-    w.Section("Common Setup");
-    w.Number("TX Po Display", c.TxPoDisplay);
-    w.Number("Last TX Power", c.LastTxPower);
-    w.Number("Last CH Group", c.LastChGroup);
-    w.Number("SQL", c.SQL);
-    w.Number("Last Display CH", c.LastDisplayCH);
-    w.Number("Marine_LMR CH", c.MarineLmrCH);
-    w.Flag("SCAN", c.Scan);
-    w.Number("Resume Time", c.ResumeTime);
-    w.Flag("PTT SCAN Clear", c.PttScanClear);
-    w.Flag("Dual Watch", c.DualWatch);
-    w.Number("Offset Time", c.OffsetTime);
-    w.Number("Magnetic Variation", c.MagneticVariation);
-    w.Number("Weater", c.Weather);
+void WriteCommonSetup(DatTextWriter& w, const RadioData& d, int model) {
+    w.Section(kCommonSection);
+    WriteKeys(w, kCommonKeys, d.setup.Common, CapabilitiesOf(model));
 }
 
 void WriteAtisCommon(DatTextWriter& w, const RadioData& d, int model) {
-    const AtisSetupRec& a = d.setup.Atis;
-    w.Section("ATIS Setup (Common)");
-    for (int i = 0; i <= 3; ++i) w.Flag(Numbered("Usable ATIS CH Group", i), a.AtisUsable[i]);
-    w.Marked("Atis Code", a.AtisCode);
-    if (CapabilitiesOf(model).atisKillerListed) {
-        for (int i = 0; i <= 3; ++i)
-            w.Flag(Numbered("Usable ATIS Kikker CH Group", i), a.AtisKillerUsable[i]);
-    }
+    w.Section(kAtisSection);
+    WriteKeys(w, kAtisKeys, d.setup.Atis, CapabilitiesOf(model));
 }
 
 void WriteAtisSection(DatTextWriter& w, const RadioData& d, int model) {
@@ -131,89 +151,55 @@ void WriteAtisSection(DatTextWriter& w, const RadioData& d, int model) {
 
 void WriteGroupCommonAtis(DatTextWriter& w, const RadioData& d, int model) {
     WriteUsableGroupSetup(w, d, model);
-    WriteCommonSetup(w, d);
+    WriteCommonSetup(w, d, model);
     WriteAtisSection(w, d, model);
 }
 
 void WriteChannelTable(DatTextWriter& w, std::string_view name, std::span<const ChannelRec> table,
                        int model) {
+    const ModelCapabilities& caps = CapabilitiesOf(model);
     int n = 0;
     for (const ChannelRec& r : table) {
         w.Section(Numbered(name, n++));
-        w.Number("Position", r.Position);
-        w.Flag("Enable", r.Enable);
-        w.Flag("LowPower", r.LowPower);
-        w.Number("TXPower", r.TXPower);
-        w.Flag("PowUp", r.PowUp);
-        w.Flag("Duplex", r.Duplex);
-        w.Flag("TxEnable", r.TxEnable);
-        w.Flag("DispayA", r.DispayA);
-        w.Flag("ScanMemory", r.ScanMemory);
-        if (CapabilitiesOf(model).datScrambleAndNameKeys) {
-            w.Number("Scramble", r.Scramble);
-            w.Marked("ChTag", r.ChTag);
-        }
+        w.Number(kPositionKey, r.Position);
+        WriteKeys(w, kMarineKeys, r, caps);
     }
 }
 
-void WriteWxChannels(DatTextWriter& w, std::string_view name, std::span<const ChannelRec> table) {
+void WriteWxChannels(DatTextWriter& w, std::string_view name, std::span<const ChannelRec> table, int model) {
+    const ModelCapabilities& caps = CapabilitiesOf(model);
     for (size_t i = 0; i < table.size(); ++i) {
-        const ChannelRec& r = table[i];
         w.Section(Numbered(name, static_cast<int>(i)));
-        w.Flag("Enable", r.Enable);
-        w.Flag("ScanMemory", r.ScanMemory);
-        w.Marked("ChTag", r.ChTag);
+        WriteKeys(w, kWxKeys, table[i], caps);
     }
 }
 
 void WriteChannelTables(DatTextWriter& w, const RadioData& d, int model) {
-    WriteChannelTable(w, "CHUSA", d.chUsa, model);
-    WriteChannelTable(w, "CHINT", d.chInt, model);
-    WriteChannelTable(w, "CHCAN", d.chCan, model);
-    WriteWxChannels(w, "CHWX", d.chWx);
+    WriteChannelTable(w, kUsaSection, d.chUsa, model);
+    WriteChannelTable(w, kIntSection, d.chInt, model);
+    WriteChannelTable(w, kCanSection, d.chCan, model);
+    WriteWxChannels(w, kWxSection, d.chWx, model);
 }
 
 void WriteExpChannels(DatTextWriter& w, std::string_view name, std::span<const ChannelRec> table,
                       const RadioSetupRec& setup, int model) {
+    const ModelCapabilities& caps = CapabilitiesOf(model);
     for (size_t i = 0; i < table.size(); ++i) {
-        const ChannelRec& r = table[i];
-        // A record of an unusable half of the LMR/EXP group is written as not enabled.
-        bool halfUsable = r.LmrExp ? setup.UsableGroup[3].Usable : setup.ExpGroup.Usable;
+        // The record as the file holds it: one of an unusable half of the LMR/EXP group is not enabled.
+        ChannelRec held = table[i];
+        held.Enable = held.Enable && (held.LmrExp ? setup.UsableGroup[3].Usable : setup.ExpGroup.Usable);
         w.Section(Numbered(name, static_cast<int>(i) + 1));
-        w.Flag("Enable", r.Enable && halfUsable);
-        w.Flag("LMR EXP", r.LmrExp);
-        w.Text("CHDisplayL", r.CHDisplayL);
-        w.Text("CHDisplayR", r.CHDisplayR);
-        w.Frequency("Rxfreq", r.Rxfreq);
-        w.Frequency("Txfreq", r.Txfreq);
-        w.Flag("LowPower", r.LowPower);
-        w.Number("TXPower", r.TXPower);
-        w.Flag("PowUp", r.PowUp);
-        w.Flag("ScanMemory", r.ScanMemory);
-        w.Flag("ClockShift", r.ClockShift);
-        w.InvertedFlag("USA Group", r.Group[0]);
-        w.InvertedFlag("INT Group", r.Group[1]);
-        w.InvertedFlag("CAN Group", r.Group[2]);
-        if (CapabilitiesOf(model).landMobileIsLmr) {
-            w.Number("Scramble", r.Scramble);
-            w.Marked("ChTag", r.ChTag);
-            w.Flag("Narrow", r.Narrow);
-            w.Number("TxDCS", r.TxDCS);
-            w.Number("RxDCS", r.RxDCS);
-            w.Flag("RxComp", r.RxComp);
-            w.Number("TxCTCSS", r.TxCTCSS);
-            w.Number("RxCTCSS", r.RxCTCSS);
-        }
+        WriteKeys(w, kExpKeys, held, caps);
     }
 }
 
 void WriteExpTable(DatTextWriter& w, const RadioData& d, int model) {
-    WriteExpChannels(w, "CHEXP", d.ExpTable(), d.setup, model);
+    WriteExpChannels(w, kExpSection, d.ExpTable(), d.setup, model);
 }
 
 void WritePriSetCh(DatTextWriter& w, const Image& image) {
-    w.Section("PRISETCH");
-    for (int i = 0; i <= 7; ++i) w.HexByte(Numbered("A", i), image[0xA0 + i]);
+    w.Section(kPriSetSection);
+    for (int i = 0; i < kPriSetBytes; ++i) w.HexByte(Numbered(kPriSetKey, i), image[kPriSetFirst + i]);
 }
 
 std::string BuildSettingFileText(const RadioData& d, int model, const std::string& modelName) {

@@ -31,17 +31,17 @@ class DatTextWriter {
     std::string text_;
 };
 
-// Section writers, in the order the file holds them. They only read the records and image bytes 0x60-0x9B
-// and 0xA0-0xA8.
+// Section writers, in the order the file holds them; each walks its section's key table (DatKeys.h) for
+// the model. They only read the records and image bytes 0x60-0x9B and 0xA0-0xA8.
 void WriteMainSection(DatTextWriter& w, const RadioData& d, int model, const std::string& modelName);
 void WriteGroupCommonAtis(DatTextWriter& w, const RadioData& d, int model);
 void WriteUsableGroupSetup(DatTextWriter& w, const RadioData& d, int model);
-void WriteCommonSetup(DatTextWriter& w, const RadioData& d);
+void WriteCommonSetup(DatTextWriter& w, const RadioData& d, int model);
 void WriteAtisSection(DatTextWriter& w, const RadioData& d, int model);
 void WriteAtisCommon(DatTextWriter& w, const RadioData& d, int model);
 void WriteChannelTables(DatTextWriter& w, const RadioData& d, int model);
 void WriteChannelTable(DatTextWriter& w, std::string_view name, std::span<const ChannelRec> table, int model);
-void WriteWxChannels(DatTextWriter& w, std::string_view name, std::span<const ChannelRec> table);
+void WriteWxChannels(DatTextWriter& w, std::string_view name, std::span<const ChannelRec> table, int model);
 void WriteExpTable(DatTextWriter& w, const RadioData& d, int model);
 void WriteExpChannels(DatTextWriter& w, std::string_view name, std::span<const ChannelRec> table,
                       const RadioSetupRec& setup, int model);

@@ -36,6 +36,8 @@ constexpr std::array<ModelCapabilities, kModelCount> kCapabilities{{
      .wxNamesInTextReport = true,
      .atisInReports = true,
      .rotaryBeepInTextReport = true,
+     .datStatusNameKeys = true,
+     .datAtisKillerKeys = true,
      .datScrambleAndNameKeys = true,
      .modelSwitchAsks = true},
     // 1: KV340, the 8 KB image without channel names
@@ -74,7 +76,9 @@ constexpr std::array<ModelCapabilities, kModelCount> kCapabilities{{
      .scanMemoryColumn = true,
      .wxNamesInTextReport = true,
      .atisInReports = true,
+     .datStatusNameKeys = true,
      .datScrambleAndNameKeys = true,
+     .datLandMobileToneKeys = true,
      .modelMenuTicked = true,
      .modelSwitchAsks = true},
     // 3: RT6000
@@ -97,6 +101,8 @@ constexpr std::array<ModelCapabilities, kModelCount> kCapabilities{{
      .scanMemoryColumn = true,
      .wxNamesInTextReport = true,
      .atisInReports = true,
+     .datStatusNameKeys = true,
+     .datAtisKillerKeys = true,
      .datScrambleAndNameKeys = true,
      .modelSwitchAsks = true},
     // 4: KV490
@@ -119,7 +125,9 @@ constexpr std::array<ModelCapabilities, kModelCount> kCapabilities{{
      .wxNamesInTextReport = true,
      .textReportChdHeadingFull = true,
      .atisInReports = true,
+     .datStatusNameKeys = true,
      .datScrambleAndNameKeys = true,
+     .datLandMobileToneKeys = true,
      .modelMenuTicked = true},
     // 5: KV510, whose name follows the image's destination
     {.radioCodeWordAddr = imageaddr::kModelCodeWord,
@@ -146,7 +154,9 @@ constexpr std::array<ModelCapabilities, kModelCount> kCapabilities{{
      .scanMemoryColumn = true,
      .wxNamesInTextReport = true,
      .textReportChdHeadingFull = true,
+     .datStatusNameKeys = true,
      .datScrambleAndNameKeys = true,
+     .datLandMobileToneKeys = true,
      .modelMenuTicked = true},
     // 6: KV510E
     {.radioCodeWordAddr = imageaddr::kModelCodeWord,
@@ -169,7 +179,9 @@ constexpr std::array<ModelCapabilities, kModelCount> kCapabilities{{
      .scanMemoryColumn = true,
      .textReportChdHeadingFull = true,
      .atisInReports = true,
+     .datStatusNameKeys = true,
      .datScrambleAndNameKeys = true,
+     .datLandMobileToneKeys = true,
      .modelMenuTicked = true},
 }};
 

@@ -57,14 +57,13 @@ struct ModelCapabilities {
     bool usableExpBox = false;        // the Available CH Group page shows the EXP CH box
     bool statusIconRows = false;      // the Available CH Group page shows the status icon rows
     bool statusNameRows = false;      // the Available CH Group page shows the status name rows
-    // The groups' status names: loaded into their boxes, in the reports, the settings file and the tree.
+    // The groups' status names: loaded into their boxes, in the reports and the tree.
     bool statusNames = false;
     bool commonPageFullLayout = false;    // the Common Setup page shows more than the weather group
     bool rotaryBeepOnCommonPage = false;  // the Common Setup page shows the Rotary Beep row
     bool dscSingleTab = false;            // the DSC Setup page has one tab and moves it up
     bool dscPositionAndBeepRows = false;  // the DSC Setup page's position request and beep rows can be used
-    // The killer groups are cleared with new data on the ATIS page, listed in the text report and written
-    // to the settings file.
+    // The killer groups are cleared with new data on the ATIS page and listed in the text report.
     bool atisKillerListed = false;
 
     // The reports.
@@ -75,8 +74,13 @@ struct ModelCapabilities {
     bool atisInReports = false;             // the ATIS Setup (Common) section
     bool rotaryBeepInTextReport = false;    // the "Rotary Beep:" line
 
-    // The settings file.
-    bool datScrambleAndNameKeys = false;  // the channel sections' Scramble and ChTag keys
+    // The settings file: the keys its sections have (files/DatKeys.h).
+    bool datStatusNameKeys = false;  // the group section's Status name keys
+    bool datAtisKillerKeys = false;  // the ATIS section's killer group keys
+    // The Scramble and ChTag keys of the marine and the LMR/EXP sections: one rule for both, so that a
+    // channel name and scrambler are kept by the file in every channel list or in none.
+    bool datScrambleAndNameKeys = false;
+    bool datLandMobileToneKeys = false;  // the LMR/EXP sections' bandwidth and tone keys
 
     // The main window.
     bool modelMenuTicked = false;  // the Model menu's item is ticked

@@ -9,17 +9,14 @@
 #include "files/SettingFileWriter.h"
 #include "model/ImageBits.h"
 #include "model/ImageFields.h"
-#include "model/NewData.h"
-#include "model/Plans.h"
 #include "model/Rules.h"
+#include "tests/files/DatFileFixture.h"
 #include "tests/files/DefaultTables.h"
 #include "tests/files/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono;
-constexpr year_month_day kToday{year(2026), June, day(15)};
 
 // The model names shown for a new image (destination bit set).
 const char* const kModelNames[] = {"KV340", "KV340", "KV480", "KV340", "KV490", "KV510", "KV510E/KV490"};
@@ -35,6 +32,7 @@ class Expected {
 // The file of a new data set, written out from the format's tables and the default data.
 std::string ExpectedNewDataFile(int model) {
     const bool dscModel = model == 0 || model == 3;
+    const bool nameModel = model != 1;  // Scramble and ChTag in the marine and LMR/EXP sections
     const bool toneModel = model == 2 || model == 4 || model == 5 || model == 6;
     Expected e;
     e.Section("MAIN");
@@ -78,7 +76,7 @@ std::string ExpectedNewDataFile(int model) {
     e.Section("ATIS Setup (Common)");
     for (int i = 0; i < 4; ++i) e.Key("Usable ATIS CH Group" + std::to_string(i), 1);
     e.Key("Atis Code", "#");
-    if (model == 0) {
+    if (dscModel) {
         for (int i = 0; i < 4; ++i) e.Key("Usable ATIS Kikker CH Group" + std::to_string(i), 1);
     }
 
@@ -96,7 +94,7 @@ std::string ExpectedNewDataFile(int model) {
             e.Key("TxEnable", !c.Has('R'));
             e.Key("DispayA", 0);
             e.Key("ScanMemory", 0);
-            if (model != 1) {
+            if (nameModel) {
                 e.Key("Scramble", 0);
                 e.Key("ChTag", "#" + c.name);
             }
@@ -118,9 +116,11 @@ std::string ExpectedNewDataFile(int model) {
                                 "ClockShift", "USA Group", "INT Group", "CAN Group"}) {
             e.Key(key, 0);
         }
-        if (toneModel) {
+        if (nameModel) {
             e.Key("Scramble", 0);
             e.Key("ChTag", "#");
+        }
+        if (toneModel) {
             for (const char* key : {"Narrow", "TxDCS", "RxDCS", "RxComp", "TxCTCSS", "RxCTCSS"})
                 e.Key(key, 0);
         }
@@ -132,19 +132,7 @@ std::string ExpectedNewDataFile(int model) {
     return e.text;
 }
 
-class SettingFileFormatTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetProgramState();
-        InitChannelPlan();
-        LoadWxPlan();
-    }
-    RadioData NewData(int model) {
-        RadioData d;
-        BuildNewData(d, model, BandExpansionCodes{}, kToday);
-        return d;
-    }
-};
+class SettingFileFormatTest : public DatFileTest {};
 
 TEST_F(SettingFileFormatTest, TypedDefaultTableHasTheKnownRowCounts) {
     int rows[3] = {};
@@ -258,6 +246,41 @@ TEST_F(SettingFileFormatTest, ValuesAreWrittenInFull) {
     EXPECT_EQ(WrittenValue(text, "CHEXP4", "USA Group"), "0");
     EXPECT_EQ(WrittenValue(text, "CHEXP4", "INT Group"), "1");
     EXPECT_EQ(WrittenValue(text, "PRISETCH", "A0"), "&H0F");
+}
+
+TEST_F(SettingFileFormatTest, NameToneAndKillerKeysOfEachModelStandWhereTheFormatPutsThem) {
+    // The LMR/EXP name keys follow the group keys on every model but 1, the tone keys follow them on the
+    // models with tones, and the killer keys end the ATIS section on the DSC models.
+    struct Case {
+        int model;
+        bool names, tones, killers;
+    };
+    const Case cases[] = {{0, true, false, true}, {1, false, false, false}, {2, true, true, false},
+                          {3, true, false, true}, {4, true, true, false},   {5, true, true, false},
+                          {6, true, true, false}};
+    const std::string names = "Scramble=5\r\nChTag=#HARBOUR\r\n";
+    const std::string tones = "Narrow=1\r\nTxDCS=0\r\nRxDCS=110\r\nRxComp=1\r\nTxCTCSS=12\r\nRxCTCSS=0\r\n";
+    const std::string killers =
+        "Usable ATIS Kikker CH Group0=0\r\nUsable ATIS Kikker CH Group1=1\r\n"
+        "Usable ATIS Kikker CH Group2=0\r\nUsable ATIS Kikker CH Group3=1\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE("model " + std::to_string(c.model));
+        RadioData d = NewData(c.model);
+        ChannelRec& r = d.chExp[1];
+        r.Scramble = 5;
+        r.ChTag = "HARBOUR";
+        r.Narrow = true;
+        r.RxDCS = 110;
+        r.RxComp = true;
+        r.TxCTCSS = 12;
+        d.setup.Atis.AtisKillerUsable = {false, true, false, true};
+        const std::string text = BuildSettingFileText(d, c.model, "KV510");
+        const std::string exp1 =
+            "CAN Group=0\r\n" + (c.names ? names : "") + (c.tones ? tones : "") + "[CHEXP2]\r\n";
+        EXPECT_NE(text.find(exp1), std::string::npos) << exp1;
+        const std::string atisEnd = "Atis Code=#\r\n" + (c.killers ? killers : "") + "[CHUSA0]\r\n";
+        EXPECT_NE(text.find(atisEnd), std::string::npos) << atisEnd;
+    }
 }
 
 TEST_F(SettingFileFormatTest, FrequenciesUseAFullStopWhateverTheLocale) {

@@ -10,30 +10,20 @@
 #include "files/SettingFileReader.h"
 #include "files/SettingFileWriter.h"
 #include "model/ImageBits.h"
-#include "model/NewData.h"
-#include "model/Plans.h"
 #include "model/Rules.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/files/DatFileFixture.h"
 #include "tests/files/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono;
-constexpr year_month_day kToday{year(2026), June, day(15)};
 
-class SettingFileReadTest : public ::testing::Test {
+class SettingFileReadTest : public DatFileTest {
   protected:
     void SetUp() override {
-        ResetProgramState();
+        DatFileTest::SetUp();
         gAppTitle = "PC Program for KV510 Series";
-        InitChannelPlan();
-        LoadWxPlan();
-    }
-    static RadioData NewData(int model) {
-        RadioData d;
-        BuildNewData(d, model, BandExpansionCodes{}, kToday);
-        return d;
     }
     FakePrompter prompter;
 };
