@@ -141,6 +141,8 @@ const FieldCase kFields[] = {
      }},
     {"marine display flag", kAll, kNone, [](RadioData& d) { d.chUsa[20].DispayA = true; }},
     {"LMR/EXP clock shift", kAll, kNone, [](RadioData& d) { d.chExp[2].ClockShift = true; }},
+    {"LMR/EXP bandwidth of the models without a tone block", Models({0, 1, 3}), Models({0, 1, 3}),
+     [](RadioData& d) { d.chExp[2].Narrow = true; }},
     {"ATIS channel groups and code", kAll, kNone,
      [](RadioData& d) {
          d.setup.Atis.AtisUsable = {false, true, false, true};
