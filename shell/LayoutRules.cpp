@@ -22,10 +22,18 @@ FrameLines PlaceFrameLines(const Rect16& rect) {
     return {{x1, y1, x2, y1}, {x1, y2, x2, y2}, {x1, y1, x1, y2}, {x2, y1, x2, y2}};
 }
 
-double ClampSplit(double x, double windowWidth) {
+double ClampSplit(double x, double windowWidth, double leastTree) {
+    if (x < leastTree) x = leastTree;
     if (x < kInitialSplit) x = kInitialSplit;
     if (x > windowWidth - 6000) x = windowWidth - 6000;
     return x;
+}
+
+int InitialWidthPx(double leastTree) {
+    const double width = PixelsToTwips(kInitialWidthPx);
+    const double missing = leastTree - ClampSplit(0.3 * width, width);
+    if (missing <= 0) return kInitialWidthPx;
+    return kInitialWidthPx + static_cast<int>(std::ceil(missing / kTwipsPerPixel));
 }
 
 MainLayout ComputeMainLayout(double split, const WindowMetrics& m) {

@@ -60,8 +60,13 @@ struct MainLayout {
     FrameLines channelFrame;
 };
 
-// The split held between 2500 and W - 6000; the upper bound wins when both apply.
-double ClampSplit(double x, double windowWidth);
+// The split raised to leastTree (the width the tree needs to show its fixed nodes whole, 0 when none is
+// asked for), then held between 2500 and W - 6000; the upper bound wins when any other applies, so the page
+// area is never narrower than the 30 % rule leaves it at the least window width.
+double ClampSplit(double x, double windowWidth, double leastTree = 0);
+// The window's first outer width in pixels: kInitialWidthPx, or wider by what the tree needs (leastTree,
+// twips) beyond the split of that width, so the page area keeps the width it has there.
+int InitialWidthPx(double leastTree);
 // The layout for a split position taken as it is (a window resize clamps it first, a splitter drag
 // limits it while dragging).
 MainLayout ComputeMainLayout(double split, const WindowMetrics& m);

@@ -97,7 +97,7 @@ void MainWindow::PlaceChannelOptions(const MainLayout& l, bool keepTopAndHeight)
 
 void MainWindow::SizeControls(double& x) {
     const WindowMetrics m = Metrics();
-    x = ClampSplit(x, m.width);
+    x = ClampSplit(x, m.width, FixedNodesWidth());
     ApplyLayout(ComputeMainLayout(x, m), true);
 }
 

@@ -1,6 +1,8 @@
 // The settings tree of the main window: its build from the records, the status suffixes, selection by
 // key, the activation of a node with its validation, the page dispatch and the grid drill-down.
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -99,6 +101,27 @@ void MainWindow::BuildTree() {
     tvTreeView->addTopLevelItems(roots);
     tvTreeView->setUpdatesEnabled(true);
     programSelecting_ = wasSelecting;
+}
+
+double MainWindow::FixedNodesWidth() const {
+    // The tree is made bold and without a frame when it is built, which may not have happened yet.
+    QFont bold = tvTreeView->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const QStyle* style = tvTreeView->style();
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tvTreeView) + 1;
+    // Room for the vertical scroll bar, which the channel lists bring.
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tvTreeView);
+    const int rootLevel = tvTreeView->rootIsDecorated() ? 1 : 0;
+    int widest = 0;
+    // The root nodes and the pages under General: their texts do not depend on the data.
+    for (const TreeNodeSpec& n : BuildTreeNodes(gData, gModelType, gChannelPlan).nodes) {
+        if (!n.parentKey.empty() && n.parentKey != "General") continue;
+        const int depth = n.parentKey.empty() ? 0 : 1;
+        widest = std::max(widest, tvTreeView->indentation() * (depth + rootLevel) +
+                                      fm.horizontalAdvance(QString::fromStdString(n.text)) + 2 * textMargin);
+    }
+    return PixelsToTwips(widest + scrollBar);
 }
 
 void MainWindow::UpdateGroupNodeText() {

@@ -143,7 +143,7 @@ void MainWindow::FormLoad() {
     gRetryCount = 1;
 
     imgSplitter->move(TwipsToPixels(kInitialSplit), imgSplitter->y());
-    resize(kInitialWidthPx, kInitialHeightPx);
+    resize(InitialWidthPx(FixedNodesWidth()), kInitialHeightPx);
     // Setting the size lays the window out at once, as the resize handler does, so the pages prepared by
     // the new data below get their places.
     layout()->activate();
@@ -206,7 +206,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     const int extraH = frameGeometry().height() - height();
     setMinimumSize(TwipsToPixels(kMinWindowWidth) - extraW, TwipsToPixels(kMinWindowHeight) - extraH);
     if (extraW > 0 || extraH > 0) {
-        resize(kInitialWidthPx - extraW, kInitialHeightPx - extraH);
+        resize(InitialWidthPx(FixedNodesWidth()) - extraW, kInitialHeightPx - extraH);
         // The rows prepared by the load took the size before the borders were known.
         SizePictUsable();
         SizePictCommon();

@@ -161,6 +161,9 @@ class MainWindow : public QMainWindow {
     void SizePictUsable();
     void SizePictCommon();
     WindowMetrics Metrics() const;
+    // The tree's width, in twips, that shows the nodes whose texts do not depend on the data whole in the
+    // tree's font, with room for its vertical scroll bar.
+    double FixedNodesWidth() const;
     void imgSplitter_MouseDown(double x);
     void imgSplitter_MouseMove(double x);
     void imgSplitter_MouseUp(double x);

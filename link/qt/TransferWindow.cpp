@@ -9,11 +9,13 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "model/State.h"
 #include "platform/Platform.h"
+#include "platform/qt/DialogFrame.h"
 #include "platform/qt/DialogParent.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtSerialPort.h"
@@ -167,9 +169,7 @@ TransferHelpHook& InstalledHelpHook() {
 
 TransferWindow::TransferWindow(const TransferServices& services, RadioData& data, int model, int mode,
                                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      dialog_(LinkServicesFor(services), data, model, mode) {
+    : QDialog(parent, kDialogFrameFlags), dialog_(LinkServicesFor(services), data, model, mode) {
     setObjectName("frmRadio_102");
     setModal(true);
 
@@ -249,6 +249,8 @@ LinkServices TransferWindow::LinkServicesFor(const TransferServices& services) {
 
 void TransferWindow::SetCaption(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
+    // Wider than the layout only where the frame would otherwise cut the caption.
+    setFixedWidth(std::max(kWindowWidthPx - 2 * kBorderPx, TitleFitWidth(windowTitle(), screen())));
 }
 
 void TransferWindow::SetInstructions(const std::string& text) {

@@ -1,15 +1,14 @@
 #include "platform/qt/QtPrompter.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
 
+#include "platform/qt/DialogFrame.h"
 #include "platform/qt/DialogParent.h"
 
 namespace {
@@ -82,25 +81,12 @@ QMessageBox::StandardButton ToQt(MsgResult r) {
     return QMessageBox::Ok;
 }
 
-// The width the box's frame needs to show its whole title: the title in the title bar's font, which most
-// window managers draw bold, beside the frame's icon and its minimise, maximise and close buttons. A box
-// sized to a short text alone cuts a longer title.
-int TitleBarWidth(const QString& title) {
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    const QFontMetrics fm(font);
-    const int frameButton = fm.height() * 3 / 2 + 4;
-    return fm.horizontalAdvance(title) + 4 * frameButton + 2 * fm.averageCharWidth();
-}
-
 // The box lays itself out when it is shown; an empty item across its first row (it takes no height)
-// keeps it from coming out narrower than its title needs.
+// keeps it from coming out narrower than its frame needs to show the whole title.
 void MakeRoomForTitle(QMessageBox& box, const QString& title) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
-    int width = TitleBarWidth(title);
-    if (const QScreen* screen = box.screen())
-        width = std::min(width, screen->availableGeometry().width() / 2);
+    const int width = TitleFitWidth(title, box.screen());
     const QMargins m = grid->contentsMargins();
     grid->addItem(new QSpacerItem(std::max(0, width - m.left() - m.right()), 0, QSizePolicy::Fixed,
                                   QSizePolicy::Minimum),
@@ -128,6 +114,8 @@ MsgResult QtPrompter::Run(const std::string& text, const std::string& title, Msg
     QPointer<QMessageBox> box =
         new QMessageBox(ToQtIcon(icon), QString::fromStdString(title), body, set.buttons, DialogParent());
     box->setWindowModality(Qt::ApplicationModal);
+    // After the modality, which gives a message box the flags of a plain dialog again.
+    box->setWindowFlags(kDialogFrameFlags);
     box->setTextFormat(Qt::PlainText);
     MakeRoomForTitle(*box, box->windowTitle());
     // The first button is the default one, as the system's boxes have it.

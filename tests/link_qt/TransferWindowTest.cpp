@@ -21,6 +21,7 @@
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/State.h"
+#include "platform/qt/DialogFrame.h"
 #include "platform/qt/Fonts.h"
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/FakePrompter.h"
@@ -415,6 +416,32 @@ TEST_F(TransferWindowTest, LayoutFollowsTheModeInPixels) {
         w.ShowProgress(percent);
         EXPECT_EQ(bar->pos(), QPoint(left, 0)) << percent;
     }
+}
+
+// The frame is asked for a title and a close button only, and the window is as wide as the layout, or as
+// the frame needs for the whole caption where that is more.
+TEST_F(TransferWindowTest, FrameShowsTheWholeCaptionWithACloseButtonOnly) {
+    Prepare(5);
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        TransferWindow w(Services(), gData, 5, mode);
+        const Qt::WindowFlags flags = w.windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(w.width(), 459);
+        EXPECT_GE(w.width(), TitleFitWidth(w.windowTitle(), w.screen()));
+    }
+    TransferWindow w(Services(), gData, 5, 1);
+    const QString longer = QString("Program to Radio ").repeated(3);
+    w.SetCaption(longer.toStdString());
+    EXPECT_GT(w.width(), 459);
+    EXPECT_EQ(w.width(), TitleFitWidth(longer, w.screen()));
+    EXPECT_EQ(w.height(), 290 - 2 * 3 - 19);
+    w.SetCaption("Program to Radio");
+    EXPECT_EQ(w.width(), 459);
 }
 
 TEST_F(TransferWindowTest, HelpRunsTheInstalledHookWithTheDialogAndItsContext) {

@@ -1,15 +1,19 @@
 // The Qt implementations of the platform interfaces the shell installs: message boxes, file dialogs and
 // help.
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 
 #include "platform/Platform.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtHelpService.h"
 #include "platform/qt/QtPrompter.h"
@@ -26,6 +30,11 @@ class QtPlatformTest : public QObject {
     }
 
   private slots:
+    void initTestCase() {
+        if (const QString missing = MissingDesignFonts(); !missing.isEmpty()) QFAIL(qPrintable(missing));
+        UseDesignDefaultFont();  // as the program does at start-up
+    }
+
     void messageBoxes() {
         QtPrompter prompter;
         QString text, title;
@@ -56,14 +65,17 @@ class QtPlatformTest : public QObject {
         QCOMPARE(prompter.Show("sure?", "t", MsgIcon::None, MsgButtons::YesNo), MsgResult::Yes);
     }
 
-    // A short text under a long title: the box is wide enough for the frame to show its whole title,
-    // bold as title bars draw it, beside the frame's icon and its three buttons.
+    // A short text under a long title: the box asks for a title and a close button only, and is wide
+    // enough for a frame to show its whole title in a title bar font larger than the program's, beside the
+    // icon and three buttons on either side of a centred title (a button about a title line high).
     void boxesAreWideEnoughForTheirTitles_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("frequency check") << "Data Error!!" << "Tx frequency";
-        QTest::newRow("program title") << "Data Error!!" << "PC Program for KV510 Series";
-        QTest::newRow("transfer") << "Complete!!" << "Program to Radio";
+        QTest::newRow("program") << "Complete!!" << "Program to Radio";
+        QTest::newRow("read") << "Communication Error!!" << "Read from Radio";
+        QTest::newRow("rx frequency") << "Data Error!!" << "Rx frequency";
+        QTest::newRow("tx frequency") << "Data Error!!" << "Tx frequency";
+        QTest::newRow("program title") << "different model!!" << "PC Program for KV510 Series";
     }
 
     void boxesAreWideEnoughForTheirTitles() {
@@ -71,17 +83,56 @@ class QtPlatformTest : public QObject {
         QFETCH(QString, title);
         QtPrompter prompter;
         int width = 0;
+        Qt::WindowFlags flags;
         AnswerBoxSoon([&](QMessageBox* box) {
             width = box->width();
+            flags = box->windowFlags();
             box->button(QMessageBox::Ok)->click();
         });
-        prompter.Show(text.toStdString(), title.toStdString(), MsgIcon::Exclamation, MsgButtons::Ok);
-        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
-        bold.setBold(true);
-        const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
-        const int frameButtons = 4 * 24;
-        QVERIFY2(width >= titleWidth + frameButtons,
-                 qPrintable(QString("%1 px for a title of %2 px").arg(width).arg(titleWidth)));
+        QCOMPARE(prompter.Show(text.toStdString(), title.toStdString(), MsgIcon::Exclamation, MsgButtons::Ok),
+                 MsgResult::Ok);
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));  // else the platform adds buttons of its own
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+        QFont desktop = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        desktop.setBold(true);
+        QCOMPARE(QApplication::font().pointSizeF(), kDefaultFontPointSize);
+        for (const QFont& font : {desktop, DesignSansFont(kDefaultFontPointSize * 4 / 3, true)}) {
+            const QFontMetrics fm(font);
+            const int needed = fm.horizontalAdvance(title) + 2 * 4 * fm.height();
+            QVERIFY2(width >= needed, qPrintable(QString("%1 px for %2 px in %3 %4 pt")
+                                                     .arg(width)
+                                                     .arg(needed)
+                                                     .arg(font.family())
+                                                     .arg(font.pointSizeF())));
+        }
+    }
+
+    // A title longer than the screen is wide: the box stays on the screen, at least two thirds of it wide,
+    // its text and buttons as they are.
+    void boxesForLongTitlesStayOnTheScreen() {
+        QtPrompter prompter;
+        const QString title = QString("Program to Radio ").repeated(20);
+        int width = 0, screen = 0;
+        QString shownTitle, shownText;
+        AnswerBoxSoon([&](QMessageBox* box) {
+            width = box->width();
+            screen = box->screen()->availableGeometry().width();
+            shownTitle = box->windowTitle();
+            shownText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(prompter.Show("Complete!!", title.toStdString(), MsgIcon::Information, MsgButtons::Ok),
+                 MsgResult::Ok);
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownText, QString("Complete!!"));
+        QVERIFY2(width >= screen * 2 / 3 && width <= screen,
+                 qPrintable(QString("%1 px of %2").arg(width).arg(screen)));
     }
 
     void nameFilters() {

@@ -221,6 +221,19 @@ class ShellRulesTest : public QObject {
         QCOMPARE(ClampSplit(1800, 12000), 2500.0);
         QCOMPARE(ClampSplit(7000, 11000), 5000.0);
         QCOMPARE(ClampSplit(1800, 8000), 2000.0);  // the upper bound wins
+        // A tree that needs more than 30 %: raised to its need, as far as the upper bound allows.
+        QCOMPARE(ClampSplit(2853, 9510, 3135), 3135.0);
+        QCOMPARE(ClampSplit(2731.5, 9105, 3135), 3105.0);
+        QCOMPARE(ClampSplit(4500, 15000, 3135), 4500.0);
+        QCOMPARE(ClampSplit(1800, 12000, 2400), 2500.0);
+        // The first window grows by what the tree lacks, in whole pixels, so the page area keeps its width.
+        QCOMPARE(InitialWidthPx(0), kInitialWidthPx);
+        QCOMPARE(InitialWidthPx(2731.5), kInitialWidthPx);
+        QCOMPARE(InitialWidthPx(2740), kInitialWidthPx + 1);
+        QCOMPARE(InitialWidthPx(3135), 634);  // 403.5 twips more: 27 pixels
+        const double first = PixelsToTwips(634);
+        QVERIFY(ComputeMainLayout(ClampSplit(0.3 * first, first, 3135), {first, 6000, 420, 345}).data.width >=
+                kMinWindowWidth - 0.3 * kMinWindowWidth - 400);
         const MainLayout l = ComputeMainLayout(2731.5, {9105, 6000, 420, 345});
         QCOMPARE(l.tree, (TwipRect{0, 470, 2731.5, 5055}));
         QCOMPARE(l.splitter, (TwipRect{2731.5, 470, 150, 5055}));

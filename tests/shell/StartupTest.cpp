@@ -1,9 +1,12 @@
 // Start-up: the load procedure's order and what the window shows of new data, the serial port list and the
 // pages behind the General page made after the first frame, the tree of every model, help contexts and F1,
 // the toolbar's look and the window's size rules.
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -11,6 +14,7 @@
 #include "files/Destinations.h"
 #include "model/Models.h"
 #include "model/Plans.h"
+#include "platform/qt/Fonts.h"
 #include "shell/HelpContexts.h"
 #include "shell/LayoutRules.h"
 #include "shell/TreeRules.h"
@@ -244,7 +248,9 @@ class StartupTest : public QObject {
     void windowSizeRules() {
         ShellHarness h;
         MainWindow& w = h.Start();
-        QCOMPARE(w.frameGeometry().width(), kInitialWidthPx);
+        // As wide as the tree's fixed nodes need beside the page area of the first size.
+        QCOMPARE(w.frameGeometry().width(), InitialWidthPx(w.FixedNodesWidth()));
+        QVERIFY(w.frameGeometry().width() >= kInitialWidthPx);
         QCOMPARE(w.frameGeometry().height(), kInitialHeightPx);
         // The split follows 30 % of the width at every resize.
         w.resize(1000, 600);
@@ -258,7 +264,9 @@ class StartupTest : public QObject {
         QApplication::processEvents();
         QVERIFY(w.frameGeometry().width() >= TwipsToPixels(kMinWindowWidth));
         QVERIFY(w.frameGeometry().height() >= TwipsToPixels(kMinWindowHeight));
-        QCOMPARE(w.tvTreeView->width(), TwipsToPixels(2731.5));
+        // 30 % of the width, or what the fixed nodes need as far as the page area allows.
+        QCOMPARE(w.tvTreeView->width(),
+                 TwipsToPixels(ClampSplit(0.3 * kMinWindowWidth, kMinWindowWidth, w.FixedNodesWidth())));
         // Every page panel has the same rectangle inside the page area.
         for (QWidget* p : w.PagePanels()) QCOMPARE(p->geometry(), w.pictGeneral->geometry());
         QCOMPARE(w.pictGeneral->x(), TwipsToPixels(100));
@@ -268,6 +276,40 @@ class StartupTest : public QObject {
         // The logo centred across, at 80 % of the centred offset from the top.
         QCOMPARE(w.pictLogo->x(), (w.pictGeneral->width() - w.pictLogo->width()) / 2);
         QVERIFY(std::abs(w.pictLogo->y() - (w.pictGeneral->height() - w.pictLogo->height()) * 2 / 5) <= 1);
+    }
+
+    // In the program's own font the nodes of fixed text are whole at the first size, also beside the
+    // vertical scroll bar of an opened channel list, and the page area is as wide as at the Part's size.
+    void fixedNodesWholeAtTheFirstSize() {
+        struct FontBack {
+            QFont font = QApplication::font();
+            ~FontBack() { QApplication::setFont(font); }
+        } back;
+        UseDesignDefaultFont();
+        ShellHarness h;
+        MainWindow& w = h.Start();
+        QTreeWidget* tree = w.tvTreeView;
+        QCOMPARE(QFontInfo(tree->font()).family(), QString(kDesignSansFamily));
+        w.FindNode("General")->setExpanded(true);
+        QApplication::processEvents();
+        // The column takes the width of the widest node shown: here the fixed ones.
+        const int fixedNodes = tree->header()->sectionSize(0);
+        for (const char* key : {"General", "Usable", "Common", "Program"}) {
+            QTreeWidgetItem* node = w.FindNode(key);
+            QVERIFY2(node && !tree->visualItemRect(node).isEmpty(), key);
+            QVERIFY2(tree->visualItemRect(node).right() < tree->viewport()->width(), key);
+        }
+        QVERIFY(!tree->horizontalScrollBar()->isVisible());
+        QVERIFY(w.frameGeometry().width() > kInitialWidthPx);  // Liberation Sans needs more than 30 %
+        QCOMPARE(w.pictData->width(), TwipsToPixels(kMinWindowWidth - 0.3 * kMinWindowWidth - 400));
+
+        w.FindNode("Program")->setExpanded(true);
+        w.FindNode("PU")->setExpanded(true);
+        QApplication::processEvents();
+        QVERIFY(tree->verticalScrollBar()->isVisible());
+        QVERIFY2(
+            fixedNodes <= tree->viewport()->width(),
+            qPrintable(QString("%1 px of text in %2 px").arg(fixedNodes).arg(tree->viewport()->width())));
     }
 
     void usableRowsAndCommonPanelAtEveryDataInit() {
