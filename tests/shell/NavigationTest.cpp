@@ -395,7 +395,7 @@ class NavigationTest : public QObject {
         ClickTreeNode(w, "LMRChannel");
         QCOMPARE(EnabledPanel(w), w.pictB);
         QApplication::processEvents();
-        QCOMPARE(w.frameGeometry().size(), QSize(kInitialWidthPx, kInitialHeightPx));
+        QCOMPARE(w.frameGeometry().size(), QSize(InitialWidthPx(w.FixedNodesWidth()), kInitialHeightPx));
         QTableView* grid = w.MSFlexGrid1;
         QScrollBar* sideways = grid->horizontalScrollBar();
         QVERIFY(sideways->maximum() > 0);
