@@ -23,6 +23,17 @@ class NavigationTest : public QObject {
         QTest::mouseClick(w.tvTreeView->viewport(), Qt::LeftButton, {}, NodeCenter(w, key));
     }
 
+    // Every list offered, every channel on: each grid as long as it gets.
+    static void EveryListFull(MainWindow& w) {
+        for (UsableGroupRec& group : gSetup.UsableGroup) group.Usable = true;
+        gSetup.ExpGroup.Usable = true;
+        ShellHarness::CompleteExpChannels();
+        for (std::vector<ChannelRec>* table : {&gChUsa, &gChInt, &gChCan}) {
+            for (ChannelRec& rec : *table) rec.Enable = true;
+        }
+        w.RefreshTree();
+    }
+
     // The row of the channel list whose first column shows text; -1 when none does.
     static int RowOf(MainWindow& w, const std::string& text) {
         const pages::ListGrid& grid = w.Pages().MSFlexGrid1;
@@ -323,13 +334,7 @@ class NavigationTest : public QObject {
     void titlesInSightAndTheLastRowOpensItsChannel() {
         ShellHarness h;
         MainWindow& w = h.Start();
-        for (UsableGroupRec& group : gSetup.UsableGroup) group.Usable = true;
-        gSetup.ExpGroup.Usable = true;
-        ShellHarness::CompleteExpChannels();
-        for (std::vector<ChannelRec>* table : {&gChUsa, &gChInt, &gChCan}) {
-            for (ChannelRec& rec : *table) rec.Enable = true;
-        }
-        w.RefreshTree();
+        EveryListFull(w);
         const auto lastMarine = [](const char* prefix, const std::vector<ChannelRec>& table) {
             return std::string(prefix) + " " + std::to_string(table.back().Position);
         };
@@ -469,13 +474,7 @@ class NavigationTest : public QObject {
     void eachListOpensAtItsStart() {
         ShellHarness h;
         MainWindow& w = h.Start();
-        for (UsableGroupRec& group : gSetup.UsableGroup) group.Usable = true;
-        gSetup.ExpGroup.Usable = true;
-        ShellHarness::CompleteExpChannels();
-        for (std::vector<ChannelRec>* table : {&gChUsa, &gChInt, &gChCan}) {
-            for (ChannelRec& rec : *table) rec.Enable = true;
-        }
-        w.RefreshTree();
+        EveryListFull(w);
         QTableView* grid = w.MSFlexGrid1;
         const char* lists[] = {"LMRChannel", "PU", "ExpChannel", "PI", "PC", "LMRChannel", "PU"};
         for (const char* list : lists) {
