@@ -118,8 +118,8 @@ constexpr bool KindsFitFields(const DatKey<Rec> (&keys)[N]) {
 // ---- Section MAIN ----
 inline constexpr std::string_view kMainSection = "MAIN";
 inline constexpr std::string_view kModelTypeKey = "MODELTYPE";
-inline constexpr std::string_view kSel1Key = "SEL1";  // bit 5 of the destination byte
-inline constexpr std::string_view kSel2Key = "SEL2";  // bit 4
+inline constexpr std::string_view kSel1Key = "SEL1";  // imageaddr::kDestinationBit
+inline constexpr std::string_view kSel2Key = "SEL2";  // imageaddr::kSecondDestinationBit
 
 // ---- Section "Usable CH Group Setup": the four groups (3 is the LMR/EXP group) ----
 inline constexpr std::string_view kGroupSection = "Usable CH Group Setup";
@@ -279,10 +279,8 @@ inline constexpr DatKey<IdEntryRec> kIdEntryKeys[] = {
 };
 static_assert(KindsFitFields(kIdEntryKeys));
 
-// ---- Section PRISETCH: the image bytes 0xA0 .. 0xA7 as keys A0 .. A7 ----
+// ---- Section PRISETCH: the bytes of the DSC area (imageaddr::kDscArea) as keys A0 .. A7 ----
 inline constexpr std::string_view kPriSetSection = "PRISETCH";
-inline constexpr std::string_view kPriSetKey = "A";
-inline constexpr int kPriSetFirst = 0xA0;
-inline constexpr int kPriSetBytes = 8;
+inline constexpr std::string_view kPriSetKey = "A";  // followed by the byte's index in the area
 
 }  // namespace datkeys

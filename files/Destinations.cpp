@@ -6,6 +6,7 @@
 #include "files/ImageFiles.h"
 #include "files/StringList.h"
 #include "files/UserSettings.h"
+#include "model/ImageBits.h"
 #include "model/ImageFields.h"
 #include "model/Models.h"
 #include "model/Rules.h"
@@ -133,7 +134,7 @@ bool DestinationMenu::Choose(RadioData& d, int model, int index) {
 }
 
 void DestinationMenu::TickForLoadedImage(const Image& image) {
-    const std::string& name = (image[imageaddr::kDestination] & 0x20) != 0 ? kDestName1 : kDestName2;
+    const std::string& name = GetBit(image, imageaddr::kDestinationBit) == 1 ? kDestName1 : kDestName2;
     auto it = std::find(entries_.begin(), entries_.end(), name);
     ticked_ = it == entries_.end() ? -1 : static_cast<int>(it - entries_.begin());
 }

@@ -122,8 +122,8 @@ SettingFileLoad Load(const IniFile& ini, RadioData& d, int model, Prompter& prom
     ReadIdDirectories(ini, d, model);
     ReadExpTable(ini, d, model);
     ReadPriSetCh(ini, d.image);
-    SetBit(d.image[kDestination], result.sel2Text == "1" ? 1 : 0, 4);
-    SetBit(d.image[kDestination], result.sel1Text == "1" ? 1 : 0, 5);
+    SetBit(d.image, result.sel2Text == "1" ? 1 : 0, kSecondDestinationBit);
+    SetBit(d.image, result.sel1Text == "1" ? 1 : 0, kDestinationBit);
     DecodeLoadedDscBytes(d, model);
     return result;
 }
@@ -244,10 +244,10 @@ void ReadExpTable(const IniFile& ini, RadioData& d, int model) {
 
 void ReadPriSetCh(const IniFile& ini, Image& image) {
     Fields f(ini, kPriSetSection);
-    for (int i = 0; i < kPriSetBytes; ++i) {
+    for (int i = 0; i < kDscAreaBytes; ++i) {
         // A missing key gives 0; a value that is no byte leaves the byte as it was.
         if (auto b = RoundToRange(ParseLeadingHexOrNumber(f.Value(Numbered(kPriSetKey, i))), 0, 255)) {
-            image[kPriSetFirst + i] = static_cast<uint8_t>(*b);
+            image[kDscArea + i] = static_cast<uint8_t>(*b);
         }
     }
 }

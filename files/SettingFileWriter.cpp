@@ -111,8 +111,8 @@ void WriteMainSection(DatTextWriter& w, const RadioData& d, int model, const std
     w.Marked("TYPE", "VRW");
     w.Marked("VERSION", "2.00");
     w.Number(kModelTypeKey, model);
-    w.Flag(kSel1Key, GetBit(d.image[kDestination], 5) == 1);
-    w.Flag(kSel2Key, GetBit(d.image[kDestination], 4) == 1);
+    w.Flag(kSel1Key, GetBit(d.image, kDestinationBit) == 1);
+    w.Flag(kSel2Key, GetBit(d.image, kSecondDestinationBit) == 1);
 }
 
 void WriteUsableGroupSetup(DatTextWriter& w, const RadioData& d, int model) {
@@ -199,7 +199,7 @@ void WriteExpTable(DatTextWriter& w, const RadioData& d, int model) {
 
 void WritePriSetCh(DatTextWriter& w, const Image& image) {
     w.Section(kPriSetSection);
-    for (int i = 0; i < kPriSetBytes; ++i) w.HexByte(Numbered(kPriSetKey, i), image[kPriSetFirst + i]);
+    for (int i = 0; i < kDscAreaBytes; ++i) w.HexByte(Numbered(kPriSetKey, i), image[kDscArea + i]);
 }
 
 std::string BuildSettingFileText(const RadioData& d, int model, const std::string& modelName) {

@@ -2,6 +2,7 @@
 #include "link/CloneLink.h"
 #include "link/TransferPlan.h"
 #include "model/ErrorLog.h"
+#include "model/ImageBits.h"
 #include "model/ImageFields.h"
 #include "model/Models.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr int kProductAddr = imageaddr::kProductType;
 constexpr int kDestinationAddr = imageaddr::kDestination;
-constexpr uint8_t kDestinationBit5 = 0x20;
-constexpr uint8_t kDestinationBit4 = 0x10;
 constexpr int kPauseAfterTransferMs = 500;
 constexpr const char* kPortComponent = "Serial Port";
 
@@ -81,8 +80,8 @@ void CloneLink::ReadDataChkModelSteps(const std::string& title) {
     if (gErrorFlag) return;
     const uint8_t radio = scratch[kDestinationAddr];
     const uint8_t own = data_.image[kDestinationAddr];
-    for (uint8_t bit : {kDestinationBit5, kDestinationBit4}) {
-        if ((radio & bit) != (own & bit)) {
+    for (ImageBit b : {imageaddr::kDestinationBit, imageaddr::kSecondDestinationBit}) {
+        if (GetBit(radio, b.bit) != GetBit(own, b.bit)) {
             gErrorFlag = true;
             Box("Destination Error !!", title, MsgIcon::Critical);
             break;

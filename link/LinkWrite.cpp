@@ -1,13 +1,13 @@
 // The image write: two bytes taken over from the radio, then the write plan.
 #include "link/CloneLink.h"
 #include "link/TransferPlan.h"
+#include "model/ImageBits.h"
 #include "model/ImageFields.h"
 
 namespace {
 
 constexpr int kRadioByteAddr = imageaddr::kRotaryBeep;
 constexpr int kDestinationAddr = imageaddr::kDestination;
-constexpr uint8_t kRadioBitsOfA8 = 0x04;  // bit 2 comes from the radio
 constexpr int kFixedByteAddr = imageaddr::kFixedWriteByte;
 constexpr uint8_t kFixedByteValue = 0xA1;
 constexpr int kPauseAfterTransferMs = 500;
@@ -46,8 +46,10 @@ void CloneLink::WriteDataSteps() {
     }
     SetProgress(RoundPercent(32, last));
     clock_.SleepMs(kPauseAfterPreReadMs);
-    image[kDestinationAddr] =
-        static_cast<uint8_t>((oldA8 & ~kRadioBitsOfA8) | (image[kDestinationAddr] & kRadioBitsOfA8));
+    // Of the destination byte only the band-expansion bit is the radio's.
+    const int radioBit = GetBit(image, imageaddr::kBandExpansionOffBit);
+    image[kDestinationAddr] = oldA8;
+    SetBit(image, radioBit, imageaddr::kBandExpansionOffBit);
     image[kFixedByteAddr] = kFixedByteValue;
 
     bool stopped = false;

@@ -3,14 +3,17 @@
 #include <array>
 
 #include "link/Framing.h"
+#include "model/ImageFields.h"
 
 namespace {
 
+using namespace imageaddr;
+
 constexpr int kReadLowLast = 0x34F0;
 constexpr int kReadHighFirst = 0x3FB0;
-constexpr int kBlockRowsFirst = 0x0100;
+constexpr int kBlockRowsFirst = kUsaEnable;  // the bitmaps, the User MMSI and the ATIS settings
 constexpr int kBlockRowsLast = 0x01F0;
-constexpr int kGroupRowsFirst = 0x0300;
+constexpr int kGroupRowsFirst = kUsaFlags;
 constexpr int kGroupRowsLast = 0x3080;
 
 struct Area {
@@ -18,13 +21,18 @@ struct Area {
     int last;  // last byte
 };
 
+// The area of count items of the given size from first.
+constexpr Area Items(int first, int count, int itemSize) {
+    return {first, first + count * itemSize - 1};
+}
+
 // The two areas of each group that are left out while the group is not usable (group 3 with the EXP
-// group: both must be unusable).
+// group: both must be unusable): the marine flags or LMR/EXP records, and the names.
 constexpr std::array<std::array<Area, 2>, 4> kGroupAreas{{
-    {{{0x0300, 0x04DF}, {0x0C00, 0x173F}}},
-    {{{0x0500, 0x06DF}, {0x1740, 0x227F}}},
-    {{{0x0700, 0x08DF}, {0x2280, 0x2DBF}}},
-    {{{0x0900, 0x0B7F}, {0x2E40, 0x301F}}},
+    {{Items(kUsaFlags, kMarineSlots, kMarineFlagSize), Items(kUsaNames, kMarineSlots, kNameSize)}},
+    {{Items(kIntlFlags, kMarineSlots, kMarineFlagSize), Items(kIntlNames, kMarineSlots, kNameSize)}},
+    {{Items(kCanFlags, kMarineSlots, kMarineFlagSize), Items(kCanNames, kMarineSlots, kNameSize)}},
+    {{Items(kExpRecords, kExpChannels, kExpRecordSize), Items(kExpNames, kExpChannels, kNameSize)}},
 }};
 
 bool GroupLeftOut(const RadioSetupRec& setup, int g) {
@@ -79,7 +87,8 @@ std::vector<WriteItem> WritePlanRow(int row, const RadioSetupRec& setup) {
             out.push_back({row, kBlockSize});
             return out;
         case 0x00A0:
-            Singles(out, 0xA0, 0xA8);
+            // The DSC area and the destination byte after it; not the band-expansion code.
+            Singles(out, kDscArea, kDestination);
             out.push_back({0xAD, 1});
             return out;
         default:

@@ -74,9 +74,10 @@ void DecodeChTags(const Image& image, std::span<ChannelRec> table, int start, in
 }
 
 void DecodeMarineFlags(const Image& image, std::span<ChannelRec> table, int start, int count) {
-    bool scrambleAllowed = GetBit(image[kDestination], 5) == 1;
-    int n = ItemsInImage(start, Reach(table, count), 2);
-    for (int k = 0; k < n; ++k) DecodeMarineChFlags(table[k], image[start + 2 * k], scrambleAllowed);
+    bool scrambleAllowed = GetBit(image, kDestinationBit) == 1;
+    int n = ItemsInImage(start, Reach(table, count), kMarineFlagSize);
+    for (int k = 0; k < n; ++k)
+        DecodeMarineChFlags(table[k], image[start + kMarineFlagSize * k], scrambleAllowed);
 }
 
 constexpr int kDcsCodes = 104;

@@ -9,11 +9,9 @@
 #include "model/ModelCapabilities.h"
 #include "model/Models.h"
 
-namespace {
+using namespace imageaddr;
 
-constexpr int kBandExpCodeAt = imageaddr::kExpandCode;
-constexpr int kDestinationByte = imageaddr::kDestination;
-constexpr int kBandExpDisabledBit = 2;
+namespace {
 
 void Put(Image& image, int start, std::initializer_list<uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(), image.begin() + start);
@@ -29,13 +27,13 @@ void PutText(Image& image, int start, const std::string& ascii) {
 
 // Both model-code words, big-endian: at 0x40 and in the last two bytes of the model's image.
 void PutModelCode(Image& image, int code, int imageLast) {
-    SetWordBE(image, imageaddr::kModelCodeWord, code);
+    SetWordBE(image, kModelCodeWord, code);
     SetWordBE(image, imageLast - 1, code);
 }
 
 // Band expansion enabled, with the default code of the models that ship with it.
 void EnableBandExpansion(Image& image, const std::string& bandExpCode) {
-    SetBit(image[kDestinationByte], 0, kBandExpDisabledBit);
+    SetBit(image, 0, kBandExpansionOffBit);
     WriteBandExpansionCode(image, bandExpCode);
 }
 
@@ -53,8 +51,8 @@ void ClearImage(RadioData& d, bool is16k) {
 
 void WriteBandExpansionCode(Image& image, const std::string& code) {
     const std::string digits = IsFourDigits(code) ? code : "0000";
-    image[kBandExpCodeAt] = static_cast<uint8_t>((digits[0] - '0') << 4 | (digits[1] - '0'));
-    image[kBandExpCodeAt + 1] = static_cast<uint8_t>((digits[2] - '0') << 4 | (digits[3] - '0'));
+    image[kExpandCode] = static_cast<uint8_t>((digits[0] - '0') << 4 | (digits[1] - '0'));
+    image[kExpandCode + 1] = static_cast<uint8_t>((digits[2] - '0') << 4 | (digits[3] - '0'));
 }
 
 void WriteCommonDefaults(Image& image, const std::string& bandExpCode) {
@@ -73,11 +71,11 @@ void WriteCommonDefaults(Image& image, const std::string& bandExpCode) {
     Fill(image, 0xB8, 6, 0x00);
 
     // No LMR/EXP channel enabled or scanned; User MMSI and ATIS code empty, all ATIS bits set.
-    Fill(image, 0x1C2, 5, 0x00);
-    Fill(image, 0x1D2, 5, 0x00);
-    Fill(image, 0x1F0, 5, 0xFF);
-    image[0x1F5] = 0x00;
-    Fill(image, 0x1F9, 7, 0xFF);
+    Fill(image, kExpEnable, kExpBitmapBytes, 0x00);
+    Fill(image, kExpScan, kExpBitmapBytes, 0x00);
+    Fill(image, kUserMmsi, 5, 0xFF);
+    image[kUserMmsiCount] = 0x00;
+    Fill(image, kAtisFlags, 7, 0xFF);
 
     PutText(image, 0x200, "Radio");
     PutText(image, 0x210, "Ram1");
@@ -90,7 +88,7 @@ void WriteCommonDefaults(Image& image, const std::string& bandExpCode) {
     WriteHexList(image, 0x2F0, "44,50,5C,65,6E,77,80,89,92,9B,A4,AA,B3,B6,BB,C1");
 
     // The 40 LMR/EXP records, all zero.
-    Fill(image, 0x900, kExpChannels * 16, 0x00);
+    Fill(image, kExpRecords, kExpChannels * kExpRecordSize, 0x00);
 }
 
 void WriteModelDefaults(Image& image, int model, const std::string& bandExpCode) {
@@ -99,7 +97,7 @@ void WriteModelDefaults(Image& image, int model, const std::string& bandExpCode)
     const ModelCapabilities& caps = CapabilitiesOf(model);
     PutModelCode(image, entry->code, entry->imageLast);
     if (caps.newImageSets4D) image[0x4D] = 0x0F;
-    if (caps.newImageErasesDscBytes) Fill(image, 0xA0, 8, 0xFF);
+    if (caps.newImageErasesDscBytes) Fill(image, kDscArea, kDscAreaBytes, 0xFF);
     if (caps.newImageBandExpansion) EnableBandExpansion(image, bandExpCode);
 }
 

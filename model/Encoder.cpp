@@ -93,8 +93,8 @@ void EncodeChTags(Image& image, std::span<ChannelRec> table, int start, int coun
 }
 
 void EncodeMarineFlags(Image& image, std::span<const ChannelRec> table, int start, int count) {
-    int n = ItemsInImage(start, Reach(table, count), 2);
-    for (int k = 0; k < n; ++k) image[start + 2 * k] = EncodeMarineChFlags(table[k]);
+    int n = ItemsInImage(start, Reach(table, count), kMarineFlagSize);
+    for (int k = 0; k < n; ++k) image[start + kMarineFlagSize * k] = EncodeMarineChFlags(table[k]);
 }
 
 void EncodeTones(Image& image, const ChannelRec& rec, int start) {

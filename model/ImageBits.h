@@ -25,6 +25,19 @@ bool TestBitN(uint8_t b, int n);
 // True when bit 7 - bitIndex of image[byteIndex] is set (the bitmap convention).
 bool GetImageBitMsb(const Image& image, int byteIndex, int bitIndex);
 
+// One bit of the memory image: the byte's address and the bit's number (0-7, 0 the least significant).
+struct ImageBit {
+    int address;
+    int bit;
+};
+// GetBit and SetBit on the byte of the image that holds the bit.
+inline int GetBit(const Image& image, ImageBit b) {
+    return GetBit(image[b.address], b.bit);
+}
+inline void SetBit(Image& image, int value, ImageBit b) {
+    SetBit(image[b.address], value, b.bit);
+}
+
 // Stores v big-endian into hi, lo. -1 (and every value outside 0..65535) stores FF FF.
 void SplitWord(uint8_t& hi, uint8_t& lo, int64_t v);
 int GetWordBE(const Image& image, int offset);

@@ -59,7 +59,8 @@ std::vector<ImageField> UsableGroupFields(RadioSetupRec& s) {
         if (g <= 2) fields.push_back(Flag(imageaddr::kGroupFlags, 3 - g, group.Usable));
         fields.push_back(Flag(0x5E, 3 - g, group.TxTot));
         if (g <= 2) {
-            fields.push_back({0x54 + 2 * g, 0, 16, FC::kWordBE, kEveryModel, &group.PriorityCH});
+            fields.push_back(
+                {imageaddr::kPriorityCh + 2 * g, 0, 16, FC::kWordBE, kEveryModel, &group.PriorityCH});
             fields.push_back({0x1F1 + g, 7, 8, FC::kBits, kEveryModel, &group.Backup});
         }
         fields.push_back(Flag(0x5E, 7 - g, group.StatusIcon));
@@ -72,10 +73,10 @@ std::vector<ImageField> CommonSetupFields(RadioSetupRec& s) {
     return {
         {0x44, 7, 8, FC::kBits, kEveryModel, &c.TxPoDisplay},
         {0x45, 7, 8, FC::kBits, kEveryModel, &c.LastTxPower},
-        {0x46, 7, 8, FC::kBits, kEveryModel, &c.LastChGroup},
+        {imageaddr::kLastChGroup, 7, 8, FC::kBits, kEveryModel, &c.LastChGroup},
         {0x4A, 7, 4, FC::kBits, kEveryModel, &c.SQL},
-        {0x50, 0, 16, FC::kWordBE, kEveryModel, &c.LastDisplayCH},
-        {0x52, 0, 16, FC::kWordBE, kEveryModel, &c.MarineLmrCH},
+        {imageaddr::kLastDisplayCh, 0, 16, FC::kWordBE, kEveryModel, &c.LastDisplayCH},
+        {imageaddr::kMarineLmrCh, 0, 16, FC::kWordBE, kEveryModel, &c.MarineLmrCH},
         Flag(0x5B, 7, c.Scan),
         {0x5B, 2, 2, FC::kBits, kEveryModel, &c.ResumeTime},
         Flag(0x5B, 3, c.PttScanClear),
@@ -91,8 +92,8 @@ std::vector<ImageField> DscFields(RadioSetupRec& s) {
     DscSetupRec& dsc = s.Dsc;
     std::vector<ImageField> fields;
     // Basic settings.
-    AddFlags(fields, 0xA0, {7, 6, 5}, dsc.DscChGroup.data(), &MC::dsc);
-    fields.push_back({0x1F0, 0, 0, FC::kMmsi, &MC::dsc, &dsc.UserMmsi});
+    AddFlags(fields, imageaddr::kDscArea, {7, 6, 5}, dsc.DscChGroup.data(), &MC::dsc);
+    fields.push_back({imageaddr::kUserMmsi, 0, 0, FC::kMmsi, &MC::dsc, &dsc.UserMmsi});
     AddFlags(fields, 0xA4, {2, 3, 7, 5}, dsc.PosRequest.data(), &MC::dsc);
     AddFlags(fields, 0xA4, {6, 4}, dsc.PosRequestTX.data() + 2, &MC::dsc);
     AddFlags(fields, 0xA5, {7, 6, 5, 4, 3, 2, 1, 0}, dsc.BeepOut.data(), &MC::dsc);

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/ImageBits.h"
 #include "model/ModelCapabilities.h"
 #include "model/State.h"
 
@@ -40,11 +41,23 @@ constexpr int kPriorityLists = 0x60;  // three lists of ten little-endian words
 constexpr int kPriorityListBytes = 20;
 constexpr int kPriorityListWords = 10;
 constexpr int kExpandCode = 0xAE;
+constexpr int kUserMmsi = 0x1F0;       // five BCD bytes
 constexpr int kUserMmsiCount = 0x1F5;  // the radio's count of User MMSI settings
 constexpr int kAtisFlags = 0x1F9;      // ATIS usable bits 7-4, killer bits 3-0
 constexpr int kAtisMode = 0x1FA;
 constexpr int kAtisCode = 0x1FB;
-constexpr int kDestination = 0xA8;  // bit 5: copied into the marine records as ScrambleAllowed
+// The DSC setup in its first seven bytes and one byte not decoded: erased by some new images, carried raw
+// by the .dat file.
+constexpr int kDscArea = 0xA0;
+constexpr int kDscAreaBytes = 8;
+constexpr int kDestination = 0xA8;
+// The destination: the first built-in one sets the first bit, the second clears it, both clear the second
+// bit. The first bit is copied into the marine records as ScrambleAllowed and, for a model with two names,
+// chooses the one shown.
+constexpr ImageBit kDestinationBit{kDestination, 5};
+constexpr ImageBit kSecondDestinationBit{kDestination, 4};
+// Set: band expansion disabled; the image write takes this bit from the radio.
+constexpr ImageBit kBandExpansionOffBit{kDestination, 2};
 
 constexpr int kUsaEnable = 0x100;
 constexpr int kUsaScan = 0x120;
@@ -61,7 +74,8 @@ constexpr int kExpEnable = 0x1C2;
 constexpr int kExpScan = 0x1D2;
 constexpr int kExpBitmapBytes = 5;
 
-constexpr int kUsaFlags = 0x300;  // two bytes per slot, the first one used
+constexpr int kUsaFlags = 0x300;
+constexpr int kMarineFlagSize = 2;  // bytes per slot, the first one used
 constexpr int kIntlFlags = 0x500;
 constexpr int kCanFlags = 0x700;
 constexpr int kExpRecords = 0x900;  // 16 bytes per record

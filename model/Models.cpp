@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/ImageBits.h"
 #include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 
@@ -17,8 +18,6 @@ constexpr std::array<ModelTableEntry, kModelCount> kModelTable{{
 }};
 
 constexpr uint8_t kProductType = 2;
-constexpr int kDestinationByte = imageaddr::kDestination;
-constexpr uint8_t kDestinationBit = 0x20;
 }  // namespace
 
 bool IsValidModel(int model) {
@@ -56,8 +55,8 @@ void GetModelCodeAddrs(int model, int32_t& addr1, int32_t& addr2) {
 
 std::string GetModelName(const Image& image, int model) {
     const ModelCapabilities& caps = CapabilitiesOf(model);
-    return std::string((image[kDestinationByte] & kDestinationBit) != 0 ? caps.shownName
-                                                                        : caps.shownNameDestinationClear);
+    return std::string(GetBit(image, imageaddr::kDestinationBit) == 1 ? caps.shownName
+                                                                      : caps.shownNameDestinationClear);
 }
 
 std::string GetModelFileSuffix(int model) {

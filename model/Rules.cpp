@@ -212,12 +212,12 @@ uint8_t CalcChecksum8(std::span<const uint8_t> bytes, int start, int count) {
 }
 
 void SetDestinationBits(Image& image, int v) {
-    SetBit(image[kDestination], v == 1 ? 1 : 0, 5);
-    SetBit(image[kDestination], 0, 4);
+    SetBit(image, v == 1 ? 1 : 0, kDestinationBit);
+    SetBit(image, 0, kSecondDestinationBit);
 }
 
 void DecodeExpandCode(const Image& image, bool& enabled, std::string& code) {
-    enabled = GetBit(image[kDestination], 2) == 0;
+    enabled = GetBit(image, kBandExpansionOffBit) == 0;
     code.clear();
     for (int i = 0; i < 2; ++i) {
         for (int nibble : {image[kExpandCode + i] >> 4, image[kExpandCode + i] & 0x0F}) {
@@ -257,7 +257,7 @@ double LeadingCodeNumber(const std::string& text) {
 }  // namespace
 
 void EncodeExpandCode(Image& image, bool enabled, const std::string& code) {
-    SetBit(image[kDestination], enabled ? 0 : 1, 2);
+    SetBit(image, enabled ? 0 : 1, kBandExpansionOffBit);
     const double v = LeadingCodeNumber(code.substr(0, 4));
     // Four characters hold at most 9999; half a unit rounds up, as the four-digit text does.
     int n = static_cast<int>(std::floor(v + 0.5));

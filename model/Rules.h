@@ -56,14 +56,14 @@ bool IsHexFileLenOk(const std::filesystem::path& path, int model);
 bool IsHexFileLenOk(const std::filesystem::path& path);  // gModelType
 // Low 8 bits of the sum of count bytes from start (one byte at least); bytes outside the span are not read.
 uint8_t CalcChecksum8(std::span<const uint8_t> bytes, int start, int count);
-// Destination bit (0xA8 bit 5) set when v is 1, else clear; the second destination bit (bit 4) clear.
+// The destination bit set when v is 1, else clear; the second destination bit clear (imageaddr).
 void SetDestinationBits(Image& image, int v);
-// enabled when band expansion is not disabled (0xA8 bit 2 clear); code the four digits of 0xAE-0xAF,
-// a nibble above 9 giving "0".
+// enabled when band expansion is not disabled (imageaddr::kBandExpansionOffBit clear); code the four
+// digits of imageaddr::kExpandCode, a nibble above 9 giving "0".
 void DecodeExpandCode(const Image& image, bool& enabled, std::string& code);
-// The reverse: 0xA8 bit 2 set when not enabled; the first four characters of code read as a number (as
-// far as they form one; none reads as 0), rounded, as four BCD digits into 0xAE-0xAF. A number the four
-// digits cannot hold (below 0) stores 0000.
+// The reverse: the band-expansion bit set when not enabled; the first four characters of code read as a
+// number (as far as they form one; none reads as 0), rounded, as four BCD digits into the code's two bytes.
+// A number the four digits cannot hold (below 0) stores 0000.
 void EncodeExpandCode(Image& image, bool enabled, const std::string& code);
 
 // Copies the marine part of a channel record (Position to RxOnly).

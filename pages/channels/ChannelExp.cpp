@@ -85,7 +85,7 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
     host_.SetPanelEnabled(Panel::C, true);
 
     EnableChannelControls(chkCEnable.Ticked());
-    if (GetBit(gImage[imageaddr::kDestination], 5) == 0) {
+    if (GetBit(gImage, imageaddr::kDestinationBit) == 0) {
         cmbScramble.SetEnabled(false);
         lblCScramble.SetEnabled(false);
     }

@@ -2,6 +2,8 @@
 // what survives a reopen of the port.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tools/fakeradio/FakeRadio.h"
 
 namespace {
@@ -123,6 +125,18 @@ TEST(FakeRadio, IdentificationOfEveryModel) {
     o.destinationBits = 2;
     FakeRadio r(5, o);
     EXPECT_EQ(r.image()[0xA8] & 0x30, 0x20);
+}
+
+// The pattern byte at 0xA8 is F3: the option replaces bits 5-4 only, and DestinationBitsOf reads them back.
+TEST(FakeRadio, DestinationBitsReplaceOnlyTheirOwnBits) {
+    const std::pair<int, uint8_t> cases[] = {{0, 0xC3}, {1, 0xD3}, {2, 0xE3}, {3, 0xF3}};
+    for (const auto& [bits, byte] : cases) {
+        FakeRadioOptions o;
+        o.destinationBits = bits;
+        FakeRadio r(5, o);
+        EXPECT_EQ(r.image()[0xA8], byte) << bits;
+        EXPECT_EQ(DestinationBitsOf(r.image()), bits);
+    }
 }
 
 TEST(FakeRadio, LineGoesDeadInTheMiddleOfABlockRequest) {

@@ -13,6 +13,7 @@
 #include "model/DefaultImage.h"
 #include "model/Models.h"
 #include "tools/emulator/PtyRadio.h"
+#include "tools/fakeradio/FakeRadio.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ int main(int argc, char** argv) {
         // A radio carries its identification: the model codes and product byte of the model, and the
         // destination of its image unless the options name others.
         if (!radio.options().destinationBits)
-            radio.options().destinationBits = (radio.image()[0xA8] >> 4) & 3;
+            radio.options().destinationBits = DestinationBitsOf(radio.image());
         identification = true;
     }
     // A file's image keeps its own identification unless the options name another one.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/ImageBits.h"
+#include "model/ImageFields.h"
 #include "model/Models.h"
 
 // The radio's own reading and writing of frames, kept apart from the program's so that each checks
@@ -13,8 +15,7 @@ constexpr uint8_t kCan = 0x18;
 constexpr uint8_t kAck = 0x06;
 constexpr uint8_t kCr = 0x0D;
 constexpr uint8_t kLf = 0x0A;
-constexpr int kProductAddr = 0x3FF2;
-constexpr int kDestinationAddr = 0xA8;
+constexpr int kProductAddr = imageaddr::kProductType;
 constexpr int kMaxBlock = 16;
 // Where a write request's echo breaks off when the line goes dead under it.
 constexpr size_t kVanishInRequestAt = 10;
@@ -64,6 +65,10 @@ std::vector<std::string> Split(const std::string& s) {
 
 }  // namespace
 
+int DestinationBitsOf(const Image& image) {
+    return GetBit(image, imageaddr::kDestinationBit) * 2 + GetBit(image, imageaddr::kSecondDestinationBit);
+}
+
 uint8_t FakeRadio::PatternByte(int address) {
     return static_cast<uint8_t>((address * 7 + (address >> 8) * 13 + 0x5B) & 0xFF);
 }
@@ -85,7 +90,8 @@ void FakeRadio::ApplyIdentification() {
     }
     if (imageLast_ == kImageLast16k) image_[kProductAddr] = options_.productByte.value_or(2);
     const int dest = options_.destinationBits.value_or(0) & 3;
-    image_[kDestinationAddr] = static_cast<uint8_t>((image_[kDestinationAddr] & ~0x30) | (dest << 4));
+    SetBit(image_, dest >> 1, imageaddr::kDestinationBit);
+    SetBit(image_, dest & 1, imageaddr::kSecondDestinationBit);
 }
 
 bool FakeRadio::Silent() const {

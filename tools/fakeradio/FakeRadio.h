@@ -48,6 +48,9 @@ struct FakeRadioOptions {
     int replyDelayMs = 0;
 };
 
+// The destination bits of an image as destinationBits counts them (0-3).
+int DestinationBitsOf(const Image& image);
+
 // One thing the PC sent (a line without CR LF, or a single byte outside a line) and what the radio
 // answered; port events appear as "(open)" and "(close)".
 struct FakeRadioExchange {
