@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/State.h"
+#include "model/TextChars.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -24,12 +25,6 @@ long LeadingNumber(const std::string& text) {
         if (value <= 100000) value = value * 10 + (c - '0');
     }
     return value;
-}
-
-std::string ToUpperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
 }
 
 std::string PortPattern(int port) {

@@ -35,13 +35,6 @@ bool IsExpKey(const std::string& key) {
     return list == KeyList::Lmr || list == KeyList::Exp;
 }
 
-std::string UpperAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 // The number at the start of a frequency text: digits with at most one "." as the decimal point, blanks,
 // tabs and line feeds skipped wherever they stand; 0 when the text starts with no number. "." is the
 // decimal separator whatever the locale.
@@ -115,8 +108,8 @@ void ChannelPage::txtCN_Change(int) {
         std::erase_if(right, [](char c) { return c == 'M' || c == 'K'; });
         txtCN[1].SetText(right);
         if (ChannelRec* rec = CurrentExpRecord()) {
-            rec->CHDisplayL = UpperAscii(txtCN[0].Text());
-            rec->CHDisplayR = UpperAscii(txtCN[1].Text());
+            rec->CHDisplayL = ToUpperAscii(txtCN[0].Text());
+            rec->CHDisplayR = ToUpperAscii(txtCN[1].Text());
         }
     }
     host_.MarkDataChanged();
