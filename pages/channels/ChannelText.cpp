@@ -14,6 +14,7 @@
 #include "model/TextChars.h"
 #include "pages/channels/ChannelPage.h"
 #include "pages/channels/TreeNodes.h"
+#include "pages/fields/Hints.h"
 #include "pages/fields/ValidatedTextBox.h"
 #include "platform/Platform.h"
 
@@ -148,7 +149,7 @@ void ChannelPage::txtCTag_Change() {
 }
 
 void ChannelPage::txtCTag_GotFocus() {
-    host_.SetStatusText(1, "A maximum of 12 characters");
+    host_.SetStatusText(1, kChannelNameHint);
     txtCTag.SelectAll();
 }
 
