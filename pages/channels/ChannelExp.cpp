@@ -89,7 +89,9 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
         cmbScramble.SetEnabled(false);
         lblCScramble.SetEnabled(false);
     }
-    if (GetNarrowRuleState(rec, gModelType, TheClock().Today()) == 2) LockWideNarrow();
+    if (GetNarrowRuleState(rec, gModelType, TheClock().Today()) == NarrowRuleState::Required) {
+        LockWideNarrow();
+    }
     // The COMP box follows the receive code just shown.
     cmbDCS_Click(1);
 }

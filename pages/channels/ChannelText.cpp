@@ -177,7 +177,7 @@ void ChannelPage::NarrowbandFollowUp() {
     if (!CapabilitiesOf(gModelType).narrowbandRule) return;
     const ChannelRec* rec = CurrentExpRecord();
     if (!rec) return;
-    if (GetNarrowRuleState(*rec, gModelType, TheClock().Today()) == 2) {
+    if (GetNarrowRuleState(*rec, gModelType, TheClock().Today()) == NarrowRuleState::Required) {
         LockWideNarrow();
         return;
     }
