@@ -39,7 +39,7 @@ bool IsExpKey(const std::string& key) {
 // The number at the start of a frequency text: digits with at most one "." as the decimal point, blanks,
 // tabs and line feeds skipped wherever they stand; 0 when the text starts with no number. "." is the
 // decimal separator whatever the locale.
-double LeadingNumber(std::string_view text) {
+double LeadingFrequency(std::string_view text) {
     std::string number;
     bool point = false;
     for (char c : text) {
@@ -155,7 +155,7 @@ void ChannelPage::txtCTag_GotFocus() {
 
 bool ChannelPage::CheckFreqText(bool silent, TextBox& box, double& freq) {
     const std::string text = box.Text();
-    const double f = LeadingNumber(text);
+    const double f = LeadingFrequency(text);
     const ModelCapabilities& caps = CapabilitiesOf(gModelType);
     bool accepted = f >= caps.lowestFrequencyMHz && f <= 174.0;
     if (accepted && caps.raster25kOnly) accepted = IsStep25k(f);
