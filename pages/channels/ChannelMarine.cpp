@@ -26,11 +26,6 @@ std::string ZeroPadded(int number, int digits) {
     return buf;
 }
 
-// The scrambler entry of a Scramble value; none for a value with bits beyond the switch and the code.
-int ScramblePosition(int code) {
-    return code < 0 || code > 7 ? -1 : ScrambleListIndex(code);
-}
-
 // The slots of channel 16 and channel 70, which never use the scrambler.
 constexpr int kSlotChannel16 = 32;
 constexpr int kSlotChannel70 = 140;
