@@ -10,6 +10,7 @@
 #include "model/ImageFields.h"
 #include "model/Models.h"
 #include "model/Rules.h"
+#include "model/TextChars.h"
 #include "platform/Platform.h"
 
 namespace fs = std::filesystem;
@@ -18,16 +19,9 @@ namespace {
 
 constexpr int kPauseMs = 500;
 
-std::string LowerAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
-
 // The folder search's pattern "*KV*" + suffix + ".ini", letter case ignored.
 bool IsTemplateName(const std::string& name, const std::string& lowerEnding) {
-    std::string lower = LowerAscii(name);
+    std::string lower = ToLowerAscii(name);
     if (lower.size() < lowerEnding.size() ||
         lower.compare(lower.size() - lowerEnding.size(), std::string::npos, lowerEnding) != 0) {
         return false;
@@ -38,7 +32,7 @@ bool IsTemplateName(const std::string& name, const std::string& lowerEnding) {
 }  // namespace
 
 std::vector<std::string> FindTemplateDestinations(const fs::path& folder, int model) {
-    const std::string ending = LowerAscii(GetModelFileSuffix(model) + ".ini");
+    const std::string ending = ToLowerAscii(GetModelFileSuffix(model) + ".ini");
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -47,8 +41,8 @@ std::vector<std::string> FindTemplateDestinations(const fs::path& folder, int mo
         if (IsTemplateName(name, ending) && it->is_regular_file(typeError)) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        if (LessIgnoringCase(a, b)) return true;
-        if (LessIgnoringCase(b, a)) return false;
+        if (LessIgnoringCaseAscii(a, b)) return true;
+        if (LessIgnoringCaseAscii(b, a)) return false;
         return a < b;
     });
     if (names.size() > static_cast<size_t>(kMaxDestinations)) names.resize(kMaxDestinations);
@@ -65,11 +59,11 @@ void DestinationMenu::RefreshTree() const {
 }
 
 bool DestinationMenu::Apply(RadioData& d, int model, const std::string& caption) {
-    if (EqualsIgnoringCase(caption, kDestName1) && !destFile1Found_) {
+    if (EqualsIgnoringCaseAscii(caption, kDestName1) && !destFile1Found_) {
         SetDestinationBits(d.image, 1);
         return true;
     }
-    if (EqualsIgnoringCase(caption, kDestName2) && !destFile2Found_) {
+    if (EqualsIgnoringCaseAscii(caption, kDestName2) && !destFile2Found_) {
         SetDestinationBits(d.image, 0);
         return true;
     }
@@ -82,7 +76,7 @@ void DestinationMenu::Build(RadioData& d, int model) {
     entries_ = FindTemplateDestinations(folder_, model);
     auto offered = [&](const std::string& name) {
         return std::any_of(entries_.begin(), entries_.end(),
-                           [&](const std::string& e) { return EqualsIgnoringCase(e, name); });
+                           [&](const std::string& e) { return EqualsIgnoringCaseAscii(e, name); });
     };
     destFile1Found_ = offered(kDestName1);
     destFile2Found_ = offered(kDestName2);
@@ -95,7 +89,7 @@ void DestinationMenu::Build(RadioData& d, int model) {
 
     const std::string stored = ReadDestinationSetting(store_, model, kDestName1);
     auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const std::string& e) { return EqualsIgnoringCase(e, stored); });
+                           [&](const std::string& e) { return EqualsIgnoringCaseAscii(e, stored); });
     if (it == entries_.end()) return;  // no longer offered: the new data keep their bits
     if (Apply(d, model, *it)) {
         ticked_ = static_cast<int>(it - entries_.begin());

@@ -5,13 +5,13 @@
 #include <system_error>
 
 #include "files/FileIo.h"
-#include "files/StringList.h"
 #include "model/Codec.h"
 #include "model/ErrorLog.h"
 #include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 #include "model/Models.h"
 #include "model/Rules.h"
+#include "model/TextChars.h"
 #include "platform/Platform.h"
 
 namespace fs = std::filesystem;
@@ -64,7 +64,7 @@ fs::path FindFileIgnoringCase(const fs::path& folder, std::string_view name) {
     if (exact.filename() == fs::path(std::string(name)) && fs::is_regular_file(exact, ec)) return exact;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (EqualsIgnoringCase(it->path().filename().string(), name) && it->is_regular_file(typeError)) {
+        if (EqualsIgnoringCaseAscii(it->path().filename().string(), name) && it->is_regular_file(typeError)) {
             return it->path();
         }
     }

@@ -53,14 +53,6 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(b, e - b + 1);
 }
 
-std::string ToUpperAscii(std::string_view text) {
-    std::string s(text);
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
-
 void IniFile::Clear() {
     sections_.clear();
     firstKey_.clear();

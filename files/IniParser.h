@@ -60,6 +60,5 @@ std::string GetIniString(const std::filesystem::path& path, std::string_view sec
 // holds no NUL.
 std::string TrimAtNul(std::string_view text);
 
-// Blanks (space characters only) removed at both ends; letters a-z in upper case.
+// Blanks (space characters only) removed at both ends.
 std::string_view TrimBlanks(std::string_view text);
-std::string ToUpperAscii(std::string_view text);

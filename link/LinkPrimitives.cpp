@@ -1,9 +1,9 @@
 // Port handling, sending with the echo check, and the receiving waits.
 #include <algorithm>
-#include <cctype>
 
 #include "link/CloneLink.h"
 #include "model/ErrorLog.h"
+#include "model/TextChars.h"
 
 namespace {
 
@@ -17,12 +17,6 @@ constexpr int kEchoAfterCancelMs = 500;
 // quiet this long; the whole wait never takes longer than the drain limit.
 constexpr int kQuietLineMs = 200;
 constexpr int kDrainLimitMs = 2000;
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-    });
-}
 
 }  // namespace
 
@@ -280,7 +274,7 @@ int CloneLink::ReadChars(int count, int limitSec, std::string& text) {
         if (got) text += static_cast<char>(b);
         if (gAbortFlag) return linkcode::kCancelled;
         if (Expired(deadline)) return linkcode::kTimeOut;
-        if (EqualsNoCase(text, linkword::kError)) return linkcode::kRadioError;
+        if (EqualsIgnoringCaseAscii(text, linkword::kError)) return linkcode::kRadioError;
         if (static_cast<int>(text.size()) >= count) return linkcode::kOk;
         if (!got) WaitSlice(deadline);
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/State.h"
+#include "model/TextChars.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -16,7 +17,7 @@ bool IsBlank(char c) {
 
 // The decimal number at the start of text, blanks skipped; no digit gives 0. Stops counting once the
 // value is beyond any port, so a long digit run cannot overflow.
-long LeadingNumber(const std::string& text) {
+long LeadingPortNumber(const std::string& text) {
     long value = 0;
     for (char c : text) {
         if (IsBlank(c)) continue;
@@ -24,12 +25,6 @@ long LeadingNumber(const std::string& text) {
         if (value <= 100000) value = value * 10 + (c - '0');
     }
     return value;
-}
-
-std::string ToUpperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
 }
 
 std::string PortPattern(int port) {
@@ -63,7 +58,7 @@ int CComList::ParseComNames(const std::vector<std::string>& names) {
         std::string upper = ToUpperAscii(name);
         size_t at = upper.find("COM");
         if (at == std::string::npos) continue;
-        long number = LeadingNumber(upper.substr(at + 3));
+        long number = LeadingPortNumber(upper.substr(at + 3));
         if (number < 1 || number > kMaxListedPort) continue;
         list_[count] = ComPortRec{static_cast<int16_t>(number), 0, {}};
         ++count;

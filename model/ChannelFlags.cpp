@@ -30,7 +30,7 @@ uint8_t EncodeExpChFlags(const ChannelRec& rec, int model, std::chrono::year_mon
     SetBit(b, BoolToBit(rec.ClockShift), 5);
     SetBit(b, BoolToBit(rec.PowUp), 4);
     SetBitField(b, 3, 3, rec.Scramble);
-    bool narrow = GetNarrowRuleState(rec, model, today) == 2 || rec.Narrow;
+    bool narrow = GetNarrowRuleState(rec, model, today) == NarrowRuleState::Required || rec.Narrow;
     SetBit(b, BoolToBit(narrow), 0);
     return b;
 }

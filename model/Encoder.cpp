@@ -26,15 +26,6 @@ void EncodeBitmap(Image& image, std::span<const ChannelRec> table, int start, in
     }
 }
 
-// Upper case of the ASCII letters; nothing else can reach the image.
-std::string UpperCase(const std::string& text) {
-    std::string s = text;
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
-
 void EncodeMarineTable(RadioData& d, std::vector<ChannelRec>& table, int enable, int scan, int names,
                        int flags, int model) {
     EncodeEnableBitmap(d.image, table, enable, kMarineBitmapBytes);
@@ -87,7 +78,7 @@ void EncodeScanBitmap(Image& image, std::span<const ChannelRec> table, int start
 void EncodeChTags(Image& image, std::span<ChannelRec> table, int start, int count) {
     int n = ItemsInImage(start, Reach(table, count), kNameSize);
     for (int k = 0; k < n; ++k) {
-        table[k].ChTag = UpperCase(table[k].ChTag);
+        table[k].ChTag = ToUpperAscii(table[k].ChTag);
         WriteImageText(image, start + kNameSize * k, table[k].ChTag, kNameSize);
     }
 }

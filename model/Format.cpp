@@ -7,6 +7,7 @@
 
 #include "model/DecimalRound.h"
 #include "model/ModelCapabilities.h"
+#include "model/TextChars.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ std::string ToRadioCase(std::string_view text) {
             case 'R':
             case 'T':
             case 'Y':
-                c = static_cast<char>(c - 'A' + 'a');
+                c = ToLowerAscii(c);
                 break;
             default:
                 break;

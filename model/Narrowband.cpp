@@ -30,51 +30,56 @@ const std::string kNarrowedAfterLoad =
 
 }  // namespace
 
-int CheckWideInBand(const RadioData& d, int model, std::chrono::year_month_day today) {
-    if (!CapabilitiesOf(model).narrowbandRule || !d.setup.UsableGroup[3].Usable) return 0;
+NarrowRuleState CheckWideInBand(const RadioData& d, int model, std::chrono::year_month_day today) {
+    if (!CapabilitiesOf(model).narrowbandRule || !d.setup.UsableGroup[3].Usable) {
+        return NarrowRuleState::NotApplied;
+    }
     for (const ChannelRec& rec : d.ExpTable()) {
         if (!rec.Enable || rec.Narrow) continue;
-        int state = GetNarrowRuleState(rec, model, today);
-        if (state != 0) return state;
+        const NarrowRuleState state = GetNarrowRuleState(rec, model, today);
+        if (state != NarrowRuleState::NotApplied) return state;
     }
-    return 0;
+    return NarrowRuleState::NotApplied;
 }
 
 void ForceNarrowInBand(RadioData& d, int model, std::chrono::year_month_day today) {
     for (ChannelRec& rec : d.ExpTable()) {
-        if (rec.Enable && GetNarrowRuleState(rec, model, today) != 0) rec.Narrow = true;
+        if (rec.Enable && GetNarrowRuleState(rec, model, today) != NarrowRuleState::NotApplied) {
+            rec.Narrow = true;
+        }
     }
 }
 
 MsgResult CheckFccRuleBeforeWrite(RadioData& d, int model, std::chrono::year_month_day today,
                                   const std::string& title, Prompter& prompter) {
     switch (CheckWideInBand(d, model, today)) {
-        case 1:
+        case NarrowRuleState::Recommended:
             // Before the rule takes effect narrowing is only offered; programming goes on either way.
             if (prompter.Show(kAskBeforeRule, title, MsgIcon::None, MsgButtons::YesNo) == MsgResult::Yes) {
                 ForceNarrowInBand(d, model, today);
             }
             return MsgResult::Yes;
-        case 2: {
+        case NarrowRuleState::Required: {
             // Narrow is required: the channels are narrowed whatever the answer, which only decides
             // whether programming goes on.
             MsgResult answer = prompter.Show(kAskAfterRule, title, MsgIcon::None, MsgButtons::YesNo);
             ForceNarrowInBand(d, model, today);
             return answer == MsgResult::Yes ? MsgResult::Yes : MsgResult::No;
         }
-        default:
-            return MsgResult::Yes;
+        case NarrowRuleState::NotApplied:
+            break;
     }
+    return MsgResult::Yes;
 }
 
 void CheckFccRuleAfterLoad(RadioData& d, int model, std::chrono::year_month_day today,
                            const std::string& title, Prompter& prompter) {
-    if (CheckWideInBand(d, model, today) != 2) return;
+    if (CheckWideInBand(d, model, today) != NarrowRuleState::Required) return;
     prompter.Show(kNarrowedAfterLoad, title, MsgIcon::None, MsgButtons::Ok);
     ForceNarrowInBand(d, model, today);
 }
 
-int CheckWideInBand() {
+NarrowRuleState CheckWideInBand() {
     return CheckWideInBand(gData, gModelType, TheClock().Today());
 }
 

@@ -8,12 +8,18 @@
 #include "model/State.h"
 #include "platform/Prompter.h"
 
-// 0 the rule does not apply, 1 narrow recommended (before 2013-01-01), 2 narrow required.
-int GetNarrowRuleState(const ChannelRec& rec, int model, std::chrono::year_month_day today);
+// What the rule asks of one channel.
+enum class NarrowRuleState {
+    NotApplied,   // the rule does not apply to the channel (its model, list or transmit frequency)
+    Recommended,  // narrow recommended: before 1 January 2013
+    Required,     // narrow required: from 1 January 2013 on
+};
 
-// The state of the first enabled wide LMR/EXP record the rule applies to; 0 when there is none, for
-// another model, or while the LMR/EXP group is not usable.
-int CheckWideInBand(const RadioData& d, int model, std::chrono::year_month_day today);
+NarrowRuleState GetNarrowRuleState(const ChannelRec& rec, int model, std::chrono::year_month_day today);
+
+// The state of the first enabled wide LMR/EXP record the rule applies to; NotApplied when there is none,
+// for another model, or while the LMR/EXP group is not usable.
+NarrowRuleState CheckWideInBand(const RadioData& d, int model, std::chrono::year_month_day today);
 // Every enabled LMR/EXP record the rule applies to becomes narrow; disabled records stay as they are.
 void ForceNarrowInBand(RadioData& d, int model, std::chrono::year_month_day today);
 
@@ -26,7 +32,7 @@ void CheckFccRuleAfterLoad(RadioData& d, int model, std::chrono::year_month_day 
                            const std::string& title, Prompter& prompter);
 
 // The same on gData, gModelType, today's date and the program's prompter.
-int CheckWideInBand();
+NarrowRuleState CheckWideInBand();
 void ForceNarrowInBand();
 MsgResult CheckFccRuleBeforeWrite(const std::string& title);
 void CheckFccRuleAfterLoad(const std::string& title);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/TextChars.h"
+
 namespace {
 
 // Flags of a default table row.
@@ -122,13 +124,6 @@ void LoadChTable(std::vector<ChannelRec>& table, const MarinePlan& plan, const D
         AddCh(table, row.slot, (row.flags & kR) != 0, (row.flags & kD) != 0, (row.flags & kL) != 0, row.tag,
               (row.flags & kP) != 0, (row.flags & kOff) == 0);
     }
-}
-
-std::string ToUpperAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
 }
 
 }  // namespace

@@ -27,3 +27,13 @@ std::string PadLeft(std::string_view text, int n);
 // The characters as code points and back (a byte that is a character of its own stands for its value).
 std::vector<char32_t> DecodeChars(std::string_view text);
 std::string EncodeChars(std::span<const char32_t> codePoints);
+
+// Letter case of the ASCII letters a-z / A-Z only, whatever the locale: every other byte, those of a
+// UTF-8 sequence included, stays as it is.
+char ToUpperAscii(char c);
+char ToLowerAscii(char c);
+std::string ToUpperAscii(std::string_view text);
+std::string ToLowerAscii(std::string_view text);
+// Texts compared with A-Z taken as a-z, byte by byte; the order is that of the unsigned byte values.
+bool EqualsIgnoringCaseAscii(std::string_view a, std::string_view b);
+bool LessIgnoringCaseAscii(std::string_view a, std::string_view b);

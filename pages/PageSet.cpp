@@ -1,5 +1,6 @@
 #include "pages/PageSet.h"
 
+#include "model/TextChars.h"
 #include "platform/HelpService.h"
 
 namespace pages {
@@ -16,13 +17,6 @@ class InstalledHelp : public HelpService {
 HelpService& PagesHelp() {
     static InstalledHelp help;
     return help;
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
 }
 
 }  // namespace
@@ -90,7 +84,7 @@ void PageSet::ShowGeneralPanel() {
 }
 
 void PageSet::ShowSetupPanel(const std::string& key) {
-    const std::string k = Upper(key);
+    const std::string k = ToUpperAscii(key);
     if (k == "USABLE") {
         usable.ShowUsablePanel();
     } else if (k == "COMMON") {

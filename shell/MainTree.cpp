@@ -298,8 +298,8 @@ void MainWindow::RunPageProcedure(const PageCall& call) {
             pages_->channelList.ShowChannelList(call.key);
             break;
         case PageProc::MarineChannel: {
-            std::vector<ChannelRec>& table = call.table == MarineTable::Usa    ? gChUsa
-                                             : call.table == MarineTable::Intl ? gChInt
+            std::vector<ChannelRec>& table = call.group == MarineGroup::Usa    ? gChUsa
+                                             : call.group == MarineGroup::Intl ? gChInt
                                                                                : gChCan;
             // A number outside the table skips the page; the hint and the flag are still handled.
             if (call.record >= 0 && call.record < static_cast<long>(table.size()))

@@ -370,7 +370,7 @@ bool MainWindow::FormKeyDown(QKeyEvent* event) {
 void MainWindow::OnFocusChanged(QWidget*, QWidget* now) {
     if (!now) return;
     if (now == tvTreeView) tvTreeView_GotFocus(treeFocusReason_);
-    if (now == MSFlexGrid1 || now == MSFlexGrid2) SetStatusText(1, kGridHint);
+    if (now == MSFlexGrid1 || now == MSFlexGrid2) SetStatusText(1, pages::kGridHint);
 }
 
 void MainWindow::SetHourglass(bool on) {

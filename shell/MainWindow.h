@@ -43,9 +43,6 @@ class FormBinding;
 class PageSet;
 }  // namespace pages
 
-// The key hint of the channel list grid in status panel 1 (the tree's is pages::kArrowsHint).
-inline constexpr const char* kGridHint = "[Double click],[Enter]:Jump the Setting screen.";
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:

@@ -1,5 +1,6 @@
 #include "shell/ShellRules.h"
 
+#include "model/TextChars.h"
 
 bool HasDebugSwitch(std::string_view commandLine) {
     size_t start = 0;
@@ -7,7 +8,7 @@ bool HasDebugSwitch(std::string_view commandLine) {
         size_t end = commandLine.find(' ', start);
         if (end == std::string_view::npos) end = commandLine.size();
         std::string_view word = commandLine.substr(start, end - start);
-        if (word.size() == 2 && word[0] == '/' && (word[1] == 'D' || word[1] == 'd')) return true;
+        if (EqualsIgnoringCaseAscii(word, "/D")) return true;
         start = end + 1;
     }
     return false;
@@ -15,11 +16,7 @@ bool HasDebugSwitch(std::string_view commandLine) {
 
 std::string GetLowerFileName(std::string_view path) {
     const size_t sep = path.find_last_of("\\/");
-    std::string name(sep == std::string_view::npos ? path : path.substr(sep + 1));
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return name;
+    return ToLowerAscii(sep == std::string_view::npos ? path : path.substr(sep + 1));
 }
 
 std::string BuildCaption(std::string_view productCode, std::string_view appTitle,

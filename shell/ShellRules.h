@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// True when one word of the command line, split at every single blank, is "/D" in upper case.
+// True when one word of the command line, split at every single blank, is "/D", letter case ignored.
 bool HasDebugSwitch(std::string_view commandLine);
 
 // The file name part of a path (after its last "\" or "/") in lower case; "" when the path ends with a

@@ -5,23 +5,12 @@
 
 #include "model/Format.h"
 #include "model/ModelCapabilities.h"
+#include "model/TextChars.h"
 
 using pages::ExpChannelText;
 using pages::KeyList;
 using pages::LmrChannelText;
 using pages::TreeKey;
-
-namespace {
-
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
-}  // namespace
 
 bool LmrListFlag(const ChannelRec& rec, int model) {
     return CapabilitiesOf(model).oneRecordTwoLists ? rec.Enable && rec.LmrExp : rec.Enable;
@@ -129,7 +118,7 @@ PageCall DispatchNode(const std::optional<std::string>& key, const std::optional
     if (!key) return call;
     call.key = *key;
     if (!parentKey) {
-        const std::string k = Upper(*key);
+        const std::string k = ToUpperAscii(*key);
         const TreeKey root = TreeKey::AnyCase(*key);
         const bool isExpRoot =
             root.IsListNode() && (root.List() == KeyList::Lmr || root.List() == KeyList::Exp);
@@ -143,7 +132,7 @@ PageCall DispatchNode(const std::optional<std::string>& key, const std::optional
         }
         return call;
     }
-    const std::string p = Upper(*parentKey);
+    const std::string p = ToUpperAscii(*parentKey);
     const TreeKey parent = TreeKey::AnyCase(*parentKey);
     const KeyList list = parent.IsListNode() ? parent.List() : KeyList::None;
     if (p == "GENERAL") {
@@ -152,9 +141,9 @@ PageCall DispatchNode(const std::optional<std::string>& key, const std::optional
         call.proc = PageProc::ChannelList;
     } else if (list == KeyList::Usa || list == KeyList::Intl || list == KeyList::Can) {
         call.proc = PageProc::MarineChannel;
-        call.table = list == KeyList::Usa    ? MarineTable::Usa
-                     : list == KeyList::Intl ? MarineTable::Intl
-                                             : MarineTable::Can;
+        call.group = list == KeyList::Usa    ? MarineGroup::Usa
+                     : list == KeyList::Intl ? MarineGroup::Intl
+                                             : MarineGroup::Can;
         const double n = TreeKey(*key).Number();
         call.record = std::fabs(n) < 1e9 ? RoundHalfEven(n) : -1;
     } else if (list == KeyList::Lmr || list == KeyList::Exp) {

@@ -65,7 +65,7 @@ enum class PageProc {
     ExpList,        // ShowExpChannelList(isLmr)
     Setup,          // ShowSetupPanel(key)
     ChannelList,    // ShowChannelList(key)
-    MarineChannel,  // DispP_CH(record of table)
+    MarineChannel,  // DispP_CH(record of the group's table)
     ExpChannel,     // DispExpChannelChild(key, isLmr)
     DscRoot,        // ShowDscRootPanel
     IdList,         // ShowIdList(key)
@@ -73,13 +73,14 @@ enum class PageProc {
     GroupIdEntry,   // ShowGroupIdEntry(key)
 };
 
-enum class MarineTable { Usa, Intl, Can };
+// The marine group whose table holds a marine channel node's record.
+enum class MarineGroup { Usa, Intl, Can };
 
 struct PageCall {
     PageProc proc = PageProc::General;
     std::string key;  // the node's own key, for the procedures that take it
     bool isLmr = false;
-    MarineTable table = MarineTable::Usa;
+    MarineGroup group = MarineGroup::Usa;
     long record = 0;  // the key's number, rounded
 };
 

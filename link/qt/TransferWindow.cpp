@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "model/State.h"
@@ -20,14 +19,9 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/Twips.h"
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-int Px(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
-}
 
 // The window's outer size; Qt sizes the inner area, so the borders and title bar of a fixed dialog on
 // the system the layout was drawn for are taken off.
@@ -52,7 +46,8 @@ constexpr TwipRect kHelp{4560, 3000, 1275, 555};
 constexpr TwipRect kMon{780, 3660, 0, 180};  // grows with the text
 
 QRect PxRect(const TwipRect& r) {
-    return QRect(Px(r.left), Px(r.top), Px(r.width), Px(r.height));
+    return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
+                 TwipsToPixels(r.height));
 }
 
 // A handheld marine radio: antenna, body, display, speaker grille and keys.
@@ -179,7 +174,7 @@ TransferWindow::TransferWindow(const TransferServices& services, RadioData& data
     lblmess_->setTextFormat(Qt::PlainText);
     lblmess_->setWordWrap(true);
     lblmess_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblmess_->setGeometry(Px(kMess.left), Px(kMess.top), Px(kMess.width), 0);
+    lblmess_->setGeometry(TwipsToPixels(kMess.left), TwipsToPixels(kMess.top), TwipsToPixels(kMess.width), 0);
 
     pictHandy_ = new QLabel(this);
     pictHandy_->setObjectName("pictHandy");
@@ -196,16 +191,16 @@ TransferWindow::TransferWindow(const TransferServices& services, RadioData& data
     auto* frame = new QFrame(this);
     frame->setObjectName("pictProgress");
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(Px(kProgressBorder));
+    frame->setLineWidth(TwipsToPixels(kProgressBorder));
     frame->setGeometry(PxRect(kProgress));
     pictProgress_ = frame;
-    const int border = Px(kProgressBorder);
+    const int border = TwipsToPixels(kProgressBorder);
     progressInner_ = new QWidget(frame);
     progressInner_->setGeometry(border, border, frame->width() - 2 * border, frame->height() - 2 * border);
     lblPercent_ = new QLabel(progressInner_);
     lblPercent_->setObjectName("lblPercent");
-    lblPercent_->setGeometry(0, 0, Px(kProgress.width - 2 * kProgressBorder),
-                             Px(kProgress.height - 2 * kProgressBorder));
+    lblPercent_->setGeometry(0, 0, TwipsToPixels(kProgress.width - 2 * kProgressBorder),
+                             TwipsToPixels(kProgress.height - 2 * kProgressBorder));
     lblPercent_->setAutoFillBackground(true);
     QPalette blue = lblPercent_->palette();
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
@@ -214,7 +209,7 @@ TransferWindow::TransferWindow(const TransferServices& services, RadioData& data
     lblmon_ = new QLabel(this);
     lblmon_->setObjectName("lblmon");
     lblmon_->setTextFormat(Qt::PlainText);
-    lblmon_->setGeometry(Px(kMon.left), Px(kMon.top), 0, Px(kMon.height));
+    lblmon_->setGeometry(TwipsToPixels(kMon.left), TwipsToPixels(kMon.top), 0, TwipsToPixels(kMon.height));
 
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");
@@ -264,18 +259,18 @@ void TransferWindow::SetMonitorVisible(bool visible) {
 
 void TransferWindow::ShowMonitorText(const std::string& text) {
     lblmon_->setText(DisplayText(text));
-    lblmon_->resize(lblmon_->sizeHint().width(), Px(kMon.height));
+    lblmon_->resize(lblmon_->sizeHint().width(), TwipsToPixels(kMon.height));
     // The line is read during the pause that follows, before events run again.
     if (lblmon_->isVisible()) lblmon_->repaint();
 }
 
 void TransferWindow::ShowProgress(int percent) {
-    lblPercent_->move(Px(ProgressBarLeft(kProgress.width, percent)), 0);
+    lblPercent_->move(TwipsToPixels(ProgressBarLeft(kProgress.width, percent)), 0);
 }
 
 void TransferWindow::ShowPictures(int radioLeft, int pcLeft, int top) {
-    pictHandy_->move(Px(radioLeft), Px(top));
-    pictB_->move(Px(pcLeft), Px(top));
+    pictHandy_->move(TwipsToPixels(radioLeft), TwipsToPixels(top));
+    pictB_->move(TwipsToPixels(pcLeft), TwipsToPixels(top));
     pictHandy_->show();
     pictB_->show();
     pictHandy_->update();

@@ -25,13 +25,6 @@ int PositionOfValue(const ComboBox& combo, int value) {
     return items[value].itemData == value ? value : -1;
 }
 
-// The scrambler list entry of a Scramble value; none for a value with bits beyond the switch and code.
-int ScramblePosition(const ComboBox& combo, int code) {
-    if (code < 0 || code > 7) return -1;
-    const int position = ScrambleListIndex(code);
-    return position < combo.ListCount() ? position : -1;
-}
-
 }  // namespace
 
 void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
@@ -67,7 +60,7 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
         chkCTXOnly.SetValue(rec.LowPower ? 1 : 0);
         chkCTXPower.SetValue(rec.PowUp ? 1 : 0);
         chkCScan.SetValue(rec.ScanMemory ? 1 : 0);
-        cmbScramble.SetListIndex(ScramblePosition(cmbScramble, rec.Scramble));
+        cmbScramble.SetListIndex(ScramblePosition(rec.Scramble));
         txtCTag.SetText(rec.ChTag);
 
         if (CapabilitiesOf(gModelType).landMobileIsLmr) {
@@ -89,7 +82,9 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
         cmbScramble.SetEnabled(false);
         lblCScramble.SetEnabled(false);
     }
-    if (GetNarrowRuleState(rec, gModelType, TheClock().Today()) == 2) LockWideNarrow();
+    if (GetNarrowRuleState(rec, gModelType, TheClock().Today()) == NarrowRuleState::Required) {
+        LockWideNarrow();
+    }
     // The COMP box follows the receive code just shown.
     cmbDCS_Click(1);
 }

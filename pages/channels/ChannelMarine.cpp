@@ -12,7 +12,7 @@ namespace pages {
 namespace {
 
 // The leading number of a plan label ("16" of "16A"); 0 when it starts with no digit.
-int LeadingNumber(std::string_view text) {
+int LeadingChannelNumber(std::string_view text) {
     size_t i = text.find_first_not_of(' ');
     int n = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && n < 100000; ++i)
@@ -24,11 +24,6 @@ std::string ZeroPadded(int number, int digits) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%0*d", digits, number);
     return buf;
-}
-
-// The scrambler entry of a Scramble value; none for a value with bits beyond the switch and the code.
-int ScramblePosition(int code) {
-    return code < 0 || code > 7 ? -1 : ScrambleListIndex(code);
 }
 
 // The slots of channel 16 and channel 70, which never use the scrambler.
@@ -52,7 +47,7 @@ void ChannelPage::DispP_CH(ChannelRec& rec) {
 
         const std::string& label = plan.Label;
         const size_t a = label.find_first_of("Aa");
-        const int number = LeadingNumber(std::string_view(label).substr(0, a));
+        const int number = LeadingChannelNumber(std::string_view(label).substr(0, a));
         txtCN[1].SetText(a == std::string::npos ? ToRadioCase("") : ToRadioCase(label.substr(a)));
         const int digits = number < 100 ? 2 : 3;
         txtCN[0].SetMaxLength(digits);

@@ -28,6 +28,10 @@ int ScrambleListIndex(int code) {
     return (code & 4) == 0 ? 0 : (code & 3) + 1;
 }
 
+int ScramblePosition(int code) {
+    return code < 0 || code > 7 ? -1 : ScrambleListIndex(code);
+}
+
 void AddDcsPolarityVariants(std::vector<std::string>& list) {
     if (list.empty()) return;
     const std::vector<std::string> codes(list.begin() + 1, list.end());

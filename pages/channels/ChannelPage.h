@@ -17,6 +17,9 @@ namespace pages {
 Colour GetEditBackColor(bool editable);
 // The scrambler list position of a Scramble value: 0 "Off" when bit 2 is clear, else code + 1.
 int ScrambleListIndex(int code);
+// The scrambler entry the page shows for a stored Scramble value: its ScrambleListIndex, or none (-1) for
+// a value with bits beyond the switch and the code, so that nothing wrong is shown or stored over it.
+int ScramblePosition(int code);
 // The DCS list ("Off", 104 codes) becomes "Off", the codes with "N", then the codes again with "I".
 void AddDcsPolarityVariants(std::vector<std::string>& list);
 // The combo holds list in order, each item's data its position.

@@ -14,6 +14,7 @@
 #include "model/TextChars.h"
 #include "pages/channels/ChannelPage.h"
 #include "pages/channels/TreeNodes.h"
+#include "pages/fields/Hints.h"
 #include "pages/fields/ValidatedTextBox.h"
 #include "platform/Platform.h"
 
@@ -35,17 +36,10 @@ bool IsExpKey(const std::string& key) {
     return list == KeyList::Lmr || list == KeyList::Exp;
 }
 
-std::string UpperAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 // The number at the start of a frequency text: digits with at most one "." as the decimal point, blanks,
 // tabs and line feeds skipped wherever they stand; 0 when the text starts with no number. "." is the
 // decimal separator whatever the locale.
-double LeadingNumber(std::string_view text) {
+double LeadingFrequency(std::string_view text) {
     std::string number;
     bool point = false;
     for (char c : text) {
@@ -115,8 +109,8 @@ void ChannelPage::txtCN_Change(int) {
         std::erase_if(right, [](char c) { return c == 'M' || c == 'K'; });
         txtCN[1].SetText(right);
         if (ChannelRec* rec = CurrentExpRecord()) {
-            rec->CHDisplayL = UpperAscii(txtCN[0].Text());
-            rec->CHDisplayR = UpperAscii(txtCN[1].Text());
+            rec->CHDisplayL = ToUpperAscii(txtCN[0].Text());
+            rec->CHDisplayR = ToUpperAscii(txtCN[1].Text());
         }
     }
     host_.MarkDataChanged();
@@ -155,13 +149,13 @@ void ChannelPage::txtCTag_Change() {
 }
 
 void ChannelPage::txtCTag_GotFocus() {
-    host_.SetStatusText(1, "A maximum of 12 characters");
+    host_.SetStatusText(1, kChannelNameHint);
     txtCTag.SelectAll();
 }
 
 bool ChannelPage::CheckFreqText(bool silent, TextBox& box, double& freq) {
     const std::string text = box.Text();
-    const double f = LeadingNumber(text);
+    const double f = LeadingFrequency(text);
     const ModelCapabilities& caps = CapabilitiesOf(gModelType);
     bool accepted = f >= caps.lowestFrequencyMHz && f <= 174.0;
     if (accepted && caps.raster25kOnly) accepted = IsStep25k(f);
@@ -183,7 +177,7 @@ void ChannelPage::NarrowbandFollowUp() {
     if (!CapabilitiesOf(gModelType).narrowbandRule) return;
     const ChannelRec* rec = CurrentExpRecord();
     if (!rec) return;
-    if (GetNarrowRuleState(*rec, gModelType, TheClock().Today()) == 2) {
+    if (GetNarrowRuleState(*rec, gModelType, TheClock().Today()) == NarrowRuleState::Required) {
         LockWideNarrow();
         return;
     }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/Format.h"
+#include "model/TextChars.h"
 
 namespace pages {
 
@@ -18,14 +19,6 @@ struct ListLetters {
 constexpr ListLetters kTwoLetterLists[] = {{KeyList::Usa, "PU"},       {KeyList::Intl, "PI"},
                                            {KeyList::Can, "PC"},       {KeyList::Weather, "PW"},
                                            {KeyList::MemoryIds, "SM"}, {KeyList::GroupIds, "SG"}};
-
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
 
 KeyList ListOf(std::string_view key) {
     const std::string_view prefix = key.substr(0, 2);
@@ -78,7 +71,7 @@ std::string MarineText(int position, const MarinePlan& plan, bool marked) {
 
 TreeKey::TreeKey(std::string_view key) : TreeKey(key, false) {}
 
-TreeKey::TreeKey(std::string_view key, bool anyCase) : text_(anyCase ? Upper(key) : std::string(key)) {
+TreeKey::TreeKey(std::string_view key, bool anyCase) : text_(anyCase ? ToUpperAscii(key) : std::string(key)) {
     list_ = ListOf(text_);
     const std::optional<double> n = ReadNumber(text_);
     number_ = n.value_or(0);

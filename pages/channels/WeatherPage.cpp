@@ -151,7 +151,7 @@ void WeatherPage::txtDTagName_Change(int i) {
 }
 
 void WeatherPage::txtDTagName_GotFocus(int i) {
-    host_.SetStatusText(1, kWxNameHint);
+    host_.SetStatusText(1, kChannelNameHint);
     if (i >= 0 && i < kWxChannels) txtDTagName[i].SelectAll();
 }
 

@@ -15,7 +15,6 @@
 namespace pages {
 
 inline constexpr const char* kWxEnableHint = "Select[x]Enable/[]Disable.";
-inline constexpr const char* kWxNameHint = "A maximum of 12 characters";
 
 class WeatherPage {
   public:

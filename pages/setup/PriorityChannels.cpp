@@ -1,25 +1,14 @@
 #include "pages/setup/PriorityChannels.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "model/Format.h"
+#include "model/TextChars.h"
 #include "pages/setup/SetupShared.h"
 
 namespace pages {
 
 namespace {
-
-char Fold(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// a sorts before b when letter case is ignored.
-bool TextLess(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(Fold(x)) < static_cast<unsigned char>(Fold(y));
-    });
-}
 
 // The gap sort both lists use: a pair out of order is exchanged, a pair in order (equal ones included)
 // never is, and each pass ends where the previous one last exchanged.
@@ -49,7 +38,7 @@ void SortIntegerList(std::vector<int>& list, int n) {
 }
 
 void SortStringList(std::vector<std::string>& list, int n) {
-    GapSort(list, n, [](const std::string& a, const std::string& b) { return TextLess(a, b); });
+    GapSort(list, n, [](const std::string& a, const std::string& b) { return LessIgnoringCaseAscii(a, b); });
 }
 
 std::vector<int> GetGroupChannelList(const Image& image, int base) {
@@ -87,9 +76,7 @@ std::string PriorityExpChannelText(const ChannelRec& rec) {
 void FillPriorityCombo(ComboBox& combo, const std::string& groupCaption) {
     combo.Clear();
     combo.AddItem("Off", chidx::kNone);
-    const char first = groupCaption.empty()
-                           ? '\0'
-                           : static_cast<char>(std::toupper(static_cast<unsigned char>(groupCaption[0])));
+    const char first = groupCaption.empty() ? '\0' : ToUpperAscii(groupCaption[0]);
     int base = 0;
     const std::vector<ChannelRec>* table = nullptr;
     if (first == 'U') {

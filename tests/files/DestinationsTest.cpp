@@ -12,6 +12,7 @@
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/Rules.h"
+#include "model/TextChars.h"
 #include "platform/Platform.h"
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/FakePrompter.h"
@@ -269,7 +270,7 @@ TEST(SortNamesAscending, SortsTheFirstNEntriesIgnoringCase) {
     EXPECT_EQ(untouched, (Names{"b", "a"}));
     std::vector<std::string> same{"ab", "AB", "Ab"};
     SortNamesAscending(same, 3);
-    for (const std::string& s : same) EXPECT_TRUE(EqualsIgnoringCase(s, "ab"));
+    for (const std::string& s : same) EXPECT_TRUE(EqualsIgnoringCaseAscii(s, "ab"));
 }
 
 }  // namespace

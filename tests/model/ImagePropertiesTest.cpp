@@ -192,7 +192,7 @@ RadioData ExpectedAfterReread(const RadioData& encoded, const Image& a, int mode
             r.Enable = r.Enable && (r.LmrExp ? e.setup.UsableGroup[3].Usable : e.setup.ExpGroup.Usable);
         }
         // The narrowband rule stores the narrow bit on LMR channels that must be narrow.
-        if (GetNarrowRuleState(r, model, kToday) == 2) r.Narrow = true;
+        if (GetNarrowRuleState(r, model, kToday) == NarrowRuleState::Required) r.Narrow = true;
         // A complement RX DCS above the code list is stored as its plain code number.
         if (hasTones && r.RxComp && r.RxDCS > 104) r.RxDCS = static_cast<int16_t>(r.RxDCS - 104);
     }

@@ -173,7 +173,7 @@ RadioData MixedTable() {
 
 TEST(Narrowband, ForcingNarrowsOnlyEnabledInBandLmrRecords) {
     RadioData d = MixedTable();
-    EXPECT_EQ(CheckWideInBand(d, 5, k2015), 2);
+    EXPECT_EQ(CheckWideInBand(d, 5, k2015), NarrowRuleState::Required);
     ForceNarrowInBand(d, 5, k2015);
     EXPECT_FALSE(d.chExp[1].Narrow);
     EXPECT_TRUE(d.chExp[2].Narrow);
@@ -181,7 +181,7 @@ TEST(Narrowband, ForcingNarrowsOnlyEnabledInBandLmrRecords) {
     EXPECT_TRUE(d.chExp[4].Narrow);
     EXPECT_FALSE(d.chExp[5].Narrow);
     EXPECT_TRUE(d.chExp[40].Narrow);
-    EXPECT_EQ(CheckWideInBand(d, 5, k2015), 0);
+    EXPECT_EQ(CheckWideInBand(d, 5, k2015), NarrowRuleState::NotApplied);
 }
 
 TEST(Narrowband, NarrowAndDisabledRecordsRaiseNoMessage) {
@@ -189,7 +189,7 @@ TEST(Narrowband, NarrowAndDisabledRecordsRaiseNoMessage) {
     d.chExp[4].Narrow = true;
     d.chExp[40].Narrow = true;
     FakePrompter prompter;
-    EXPECT_EQ(CheckWideInBand(d, 5, k2015), 0);
+    EXPECT_EQ(CheckWideInBand(d, 5, k2015), NarrowRuleState::NotApplied);
     EXPECT_EQ(CheckFccRuleBeforeWrite(d, 5, k2015, "Download", prompter), MsgResult::Yes);
     CheckFccRuleAfterLoad(d, 5, k2015, "Save", prompter);
     EXPECT_TRUE(prompter.boxes.empty());
@@ -223,7 +223,7 @@ TEST_F(NarrowbandWrappers, UseTheProgramsDataModelDateAndPrompter) {
     gData = MixedTable();
     gModelType = 5;
     clock.SetDate(2012, 12, 31);
-    EXPECT_EQ(CheckWideInBand(), 1);
+    EXPECT_EQ(CheckWideInBand(), NarrowRuleState::Recommended);
     prompter.Answer(MsgResult::No);
     EXPECT_EQ(CheckFccRuleBeforeWrite("Download"), MsgResult::Yes);
     ASSERT_EQ(prompter.boxes.size(), 1u);
@@ -243,7 +243,7 @@ TEST_F(NarrowbandWrappers, UseTheProgramsDataModelDateAndPrompter) {
 
     gModelType = 4;
     gChExp[4].Narrow = false;
-    EXPECT_EQ(CheckWideInBand(), 0);
+    EXPECT_EQ(CheckWideInBand(), NarrowRuleState::NotApplied);
     ForceNarrowInBand();
     EXPECT_FALSE(gChExp[4].Narrow);
 }

@@ -72,4 +72,34 @@ TEST(TextChars, CodePointsRoundTrip) {
     EXPECT_EQ(DecodeChars("\x80"), (std::vector<char32_t>{0x80}));
 }
 
+TEST(TextChars, LetterCaseChangesOnlyTheAsciiLetters) {
+    // Digits, signs, the bytes beside the letter ranges and every byte of a UTF-8 sequence stay as they are.
+    const std::string mixed = "az AZ 09 @[`{ _-. \xC3\xA9\xC3\x89 \xE0\xFF";
+    EXPECT_EQ(ToUpperAscii(mixed), "AZ AZ 09 @[`{ _-. \xC3\xA9\xC3\x89 \xE0\xFF");
+    EXPECT_EQ(ToLowerAscii(mixed), "az az 09 @[`{ _-. \xC3\xA9\xC3\x89 \xE0\xFF");
+    EXPECT_EQ(ToUpperAscii(""), "");
+    EXPECT_EQ(ToUpperAscii('q'), 'Q');
+    EXPECT_EQ(ToUpperAscii('\xE9'), '\xE9');
+    EXPECT_EQ(ToLowerAscii('Q'), 'q');
+    EXPECT_EQ(ToLowerAscii('\xC9'), '\xC9');
+}
+
+TEST(TextChars, ComparingIgnoringCaseFoldsOnlyTheAsciiLetters) {
+    EXPECT_TRUE(EqualsIgnoringCaseAscii("Europe_01FE.ini", "EUROPE_01fe.INI"));
+    EXPECT_TRUE(EqualsIgnoringCaseAscii("", ""));
+    EXPECT_FALSE(EqualsIgnoringCaseAscii("ab", "abc"));
+    EXPECT_FALSE(EqualsIgnoringCaseAscii("\xC3\xA9", "\xC3\x89"));  // "é" and "É" are other bytes
+    EXPECT_FALSE(EqualsIgnoringCaseAscii("@", "`"));                // 0x40 and 0x60 are no letters
+
+    EXPECT_TRUE(LessIgnoringCaseAscii("alpha", "Bravo"));
+    EXPECT_FALSE(LessIgnoringCaseAscii("Bravo", "alpha"));
+    EXPECT_FALSE(LessIgnoringCaseAscii("AB", "ab"));
+    EXPECT_FALSE(LessIgnoringCaseAscii("ab", "AB"));
+    EXPECT_TRUE(LessIgnoringCaseAscii("ab", "ABC"));
+    // Letters compare as small letters: "_" (0x5F) sorts before "A" as before "a".
+    EXPECT_TRUE(LessIgnoringCaseAscii("_", "A"));
+    // Other bytes by their unsigned value: a UTF-8 lead byte after every ASCII character.
+    EXPECT_TRUE(LessIgnoringCaseAscii("z", "\xC3\xA9"));
+}
+
 }  // namespace

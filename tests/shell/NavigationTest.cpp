@@ -466,7 +466,7 @@ class NavigationTest : public QObject {
         QCOMPARE(grid->currentIndex().row(), 4);
         QVERIFY(grid->selectionModel()->isRowSelected(4, QModelIndex()));
         QCOMPARE(QApplication::focusWidget(), grid);
-        QCOMPARE(w.StatusText(1), QString(kGridHint));
+        QCOMPARE(w.StatusText(1), QString(pages::kGridHint));
     }
 
     // Wherever the list before was scrolled to, a list opens at its first row and first scrolled column,
@@ -501,7 +501,7 @@ class NavigationTest : public QObject {
         MainWindow& w = h.Start();
         w.SelectTreeNode("PU");
         w.MSFlexGrid1->setFocus();
-        QCOMPARE(w.StatusText(1), QString(kGridHint));
+        QCOMPARE(w.StatusText(1), QString(pages::kGridHint));
     }
 
     void wheelScrollsOneRow() {

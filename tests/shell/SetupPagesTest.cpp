@@ -12,6 +12,7 @@
 
 #include "ShellTestSupport.h"
 #include "model/Rules.h"
+#include "pages/fields/Hints.h"
 #include "shell/HelpContexts.h"
 
 class SetupPagesTest : public QObject {
@@ -216,7 +217,7 @@ class SetupPagesTest : public QObject {
         QCOMPARE(w.MSFlexGrid2->horizontalScrollBar()->value(), 0);
         QCOMPARE(w.MSFlexGrid2->currentIndex(), w.MSFlexGrid2->model()->index(0, 1));
         w.MSFlexGrid2->setFocus();
-        QCOMPARE(w.StatusText(1), QString(kGridHint));
+        QCOMPARE(w.StatusText(1), QString(pages::kGridHint));
     }
 };
 
