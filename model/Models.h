@@ -10,6 +10,9 @@
 #include "model/State.h"
 
 constexpr int kModelCount = 7;  // model indexes 0-6
+// The model index of a first start (no stored model, or one that is not a model index) and of a reset.
+constexpr int kDefaultModel = 5;
+static_assert(kDefaultModel >= 0 && kDefaultModel < kModelCount);
 
 struct ModelTableEntry {
     std::string_view model;      // "MB7200R", "KV340", ...
