@@ -33,11 +33,13 @@ int32_t GetModelImageLast(int model);
 
 // Both code words equal and equal to the model's code.
 bool IsModelCode(int32_t code1, int32_t code2, int model);
-// Only model 5 tests the product-type byte (0x3FF2): it must be 2.
+// A model whose row checks the product type needs the product-type byte (0x3FF2) to be 2; the others take
+// any byte.
 bool IsProductTypeOk(uint8_t productByte, int model);
 // The image addresses of the two model-code words the radio model check reads.
 void GetModelCodeAddrs(int model, int32_t& addr1, int32_t& addr2);
-// The name shown for the model; model 5 follows the destination bit of the image (0xA8 bit 5).
+// The name shown for the model: the row's name, or its other name while the image's destination bit
+// (0xA8 bit 5) is clear.
 std::string GetModelName(const Image& image, int model);
 // "_" and the four hex digits of the model code; "_" alone for an index outside 0-6.
 std::string GetModelFileSuffix(int model);

@@ -187,7 +187,7 @@ void PrintExpLmrRows(PrintDocument& doc, const PrintSource& src, std::span<const
     }
 }
 
-// Model 5's EXP table, laid out by the print column table.
+// The EXP table of a model with one record in two lists, laid out by the print column table.
 void PrintExpColumnTitles(PrintDocument& doc, const PrintSource& src) {
     for (bool dashes : {false, true}) {
         float x = 0;

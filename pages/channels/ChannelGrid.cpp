@@ -124,7 +124,7 @@ void SetTitles(ListGrid& grid, std::initializer_list<std::pair<const char*, int>
 }
 
 // The columns of the marine lists (SetGridTitleMarine), named after their titles ("TX" the transmit
-// flag); model 1 ends after MEM.
+// flag); without the model's name columns the list ends after MEM.
 enum MarineCol : int {
     kMarineCh,
     kMarineRx,

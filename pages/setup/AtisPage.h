@@ -55,7 +55,7 @@ class AtisPage {
     void SizeATISCallSign();
 
     // Every new data set: the group boxes and the code cleared (the records are not touched), the
-    // killer boxes too for model index 0, the captions of box 3 by model.
+    // killer boxes too where the model's row asks, the captions of box 3 by the model's word for the list.
     void InitAtisPanel();
     void InitAtisGroups();
     // Loads the page from gSetup.Atis and shows its common tab page.

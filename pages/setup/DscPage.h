@@ -95,7 +95,8 @@ class DscPage {
     void WireHandlers();
     // The user MMSI box: a validated box storing into gSetup.Dsc.UserMmsi.
     void BindUserMmsiBox();
-    // The model-3 page has no position requests and three beep rows fewer: those rows greyed.
+    // A model without the position request and beep rows: the position requests and three of the beep
+    // rows greyed.
     void EnableModelRows();
     void ShowUserMmsiCount();
 
