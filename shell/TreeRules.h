@@ -68,6 +68,8 @@ enum class PageProc {
     ChannelList,    // ShowChannelList(key)
     MarineChannel,  // DispP_CH(record of table)
     ExpChannel,     // DispExpChannelChild(key, isLmr)
+    // The DSC root and the directory nodes, like the "DSC" and "ATIS" keys of Setup: BuildTreeNodes makes no
+    // such node (the README's "What it does not do"), so these pages are never shown in this program.
     DscRoot,        // ShowDscRootPanel
     IdList,         // ShowIdList(key)
     MemoryIdEntry,  // ShowMemoryIdEntry(key)
