@@ -1,4 +1,4 @@
-// What each model has: one row per model index 0-6 of named flags and values, beside the model table
+// What each model has: one row per model index of named flags and values, beside the model table
 // (Models.h). Every rule that differs by model asks its row here instead of testing the model index, so a
 // model's features are read and changed in one place. A flag is named after what it means to the user or
 // to the image or file; two rules that happen to hold for the same models still have a flag each.
@@ -94,7 +94,7 @@ struct ModelCapabilities {
     bool modelSwitchAsks;  // choosing the Model menu's item asks to switch to its series
 };
 
-// The row of a model index 0-6. Any other index gets a neutral row without any optional area or model
+// The row of a model index. Any other index gets a neutral row without any optional area or model
 // rule: the codec touches no optional area, no product type is checked, the name shown is "KV340", the
 // list is called EXP and its frequencies start at 137 MHz. What only a few models leave out stays on: the
 // priority channels are corrected before writing, the reports have the MEM column and the weather names,

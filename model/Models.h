@@ -23,11 +23,12 @@ struct ModelTableEntry {
 };
 
 bool IsValidModel(int model);
-// The row of a model index 0-6; nullptr for any other index.
+// The row of a model index; nullptr for any other index.
 const ModelTableEntry* FindModelEntry(int model);
-// The model code; 0 for an index outside 0-6.
+// The model code; 0 for an index that is not a model index.
 uint16_t GetModelCode(int model);
-// The image size and last index; an index outside 0-6 gets the full array, never an empty image.
+// The image size and last index; an index that is not a model index gets the full array, never an empty
+// image.
 int32_t GetModelImageSize(int model);
 int32_t GetModelImageLast(int model);
 
@@ -41,7 +42,7 @@ void GetModelCodeAddrs(int model, int32_t& addr1, int32_t& addr2);
 // The name shown for the model: the row's name, or its other name while the image's destination bit
 // (0xA8 bit 5) is clear.
 std::string GetModelName(const Image& image, int model);
-// "_" and the four hex digits of the model code; "_" alone for an index outside 0-6.
+// "_" and the four hex digits of the model code; "_" alone for an index that is not a model index.
 std::string GetModelFileSuffix(int model);
 
 // The same on gModelType and gImage.

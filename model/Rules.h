@@ -53,7 +53,8 @@ int FindUsablePriorityCh(const Image& image, int idx, int group, const std::vect
 void ClearEmptyGroups(RadioData& d);
 bool IsGroupTableEmpty(const RadioData& d, int g);
 
-// The file's length equals the image size of the model; false for a model outside 0-6 or no file.
+// The file's length equals the image size of the model; false for an index that is not a model index or
+// no file.
 bool IsHexFileLenOk(const std::filesystem::path& path, int model);
 bool IsHexFileLenOk(const std::filesystem::path& path);  // gModelType
 // Low 8 bits of the sum of count bytes from start (one byte at least); bytes outside the span are not read.

@@ -64,7 +64,7 @@ extern std::array<ChannelPlanRec, kMarineSlots> gChannelPlan;  // slot 2k = chan
 extern std::array<ChannelPlanRec, kWxChannels + 1> gWxPlan;    // 1-10; element 0 unused
 
 // Program-wide flags and strings.
-extern int gModelType;  // model index 0-6
+extern int gModelType;  // the model index
 extern std::string gModelName;
 extern bool gErrorFlag;
 extern bool gAbortFlag;
