@@ -1,7 +1,7 @@
 // Raw image files: the ".hex" export and import of the service mode and the destination template images
 // (raw images named "<destination>_<model code in hex>.ini" in the program's folder). Every loaded image
-// must carry the current model's code words and, for model index 5, product byte 2. The file dialogs are
-// the caller's: the chosen path comes in as a parameter.
+// must carry the current model's code words and, where the model checks the product type, product byte 2.
+// The file dialogs are the caller's: the chosen path comes in as a parameter.
 #pragma once
 
 #include <chrono>
@@ -19,8 +19,8 @@ struct ImageIdentity {
     bool productOk = false;  // the product byte is accepted (always for an 8192-byte image)
 };
 
-// Word 1 at 0x40; word 2 at 0x3FFE, for model index 1 at 0x1FFE, and for model indexes 0 and 3 at 0x1FFE
-// or 0x3FFE (these images carry it at the end of their 16384 bytes). Bytes outside the span count as
+// Word 1 at 0x40; word 2 at either of the two places the model's row names (the last word of an 8192-byte
+// image, 0x1FFE, or of a 16384-byte one, 0x3FFE; a model may accept both). Bytes outside the span count as
 // missing.
 ImageIdentity CheckImageIdentity(std::span<const uint8_t> bytes, int model);
 

@@ -20,7 +20,7 @@ struct SettingFileLoad {
 };
 
 // Loads the file into the records and the image bytes the format carries (0x60-0x9B, 0xA0-0xA7, bits 4
-// and 5 of 0xA8). On model indexes 0 and 3 the DSC records are then decoded from the loaded bytes
+// and 5 of 0xA8). On a model with the DSC setup the DSC records are then decoded from the loaded bytes
 // 0xA0-0xA6, so that the next encode keeps the file's DSC settings.
 SettingFileLoad ReadSettingFile(const std::filesystem::path& path, RadioData& d, int model,
                                 Prompter& prompter);

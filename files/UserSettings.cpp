@@ -45,7 +45,7 @@ int ReadWholeNumberSetting(SettingsStore& store, const std::string& section, con
 }
 
 void LoadModelSetting(SettingsStore& store) {
-    gModelType = ReadWholeNumberSetting(store, kModelSection, kModelKey, kDefaultModel, 0, 6);
+    gModelType = ReadWholeNumberSetting(store, kModelSection, kModelKey, kDefaultModel, 0, kModelCount - 1);
 }
 
 void SaveModelSetting(SettingsStore& store) {

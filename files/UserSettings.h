@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/Models.h"
 #include "model/State.h"
 #include "platform/SettingsStore.h"
 
@@ -15,7 +16,6 @@ inline constexpr const char* kDestinationKeyPrefix = "IniFileName_";  // followe
 inline constexpr const char* kBandExpansionSection = "BandExpansion";
 inline constexpr const char* kBandExpansionCommonKey = "CommonCode";
 inline constexpr const char* kBandExpansionModels456Key = "Models456Code";
-inline constexpr int kDefaultModel = 5;
 
 std::string ReadUserSetting(SettingsStore& store, const std::string& section, const std::string& key,
                             const std::string& def);
@@ -27,7 +27,7 @@ void WriteUserSetting(SettingsStore& store, const std::string& section, const st
 int ReadWholeNumberSetting(SettingsStore& store, const std::string& section, const std::string& key, int def,
                            int min, int max);
 
-// gModelType from "ModelPath"/"ModelNum": 5 when absent or not a whole number 0-6.
+// gModelType from "ModelPath"/"ModelNum": kDefaultModel when absent or not a model index.
 void LoadModelSetting(SettingsStore& store);
 // Writes gModelType as decimal text.
 void SaveModelSetting(SettingsStore& store);

@@ -43,7 +43,8 @@ void EncodeGroupId(RadioData& d);
 void EncodeExpTable(RadioData& d, int model, std::chrono::year_month_day today);
 
 void EncodeEnableBitmap(Image& image, std::span<const ChannelRec> table, int start, int nBytes);
-// Model 5: an LMR record's bit also needs the LMR group usable, an EXP record's the EXP group.
+// One record in two lists: an LMR record's bit also needs the LMR group usable, an EXP record's the EXP
+// group.
 void EncodeExpEnableBitmap(Image& image, std::span<const ChannelRec> table, int start, int nBytes,
                            const RadioSetupRec& setup);
 void EncodeScanBitmap(Image& image, std::span<const ChannelRec> table, int start, int nBytes);

@@ -26,7 +26,7 @@ namespace imageaddr {
 constexpr int kModelCodeWord = 0x40;    // the first model-code word; the second one ends the model's image
 constexpr int kRotaryBeep = 0x5A;       // bit 0; a write leaves the radio's own byte
 constexpr int kFixedWriteByte = 0x1F8;  // written with a fixed value before the write plan
-constexpr int kProductType = 0x3FF2;    // model 5's product-type byte
+constexpr int kProductType = 0x3FF2;    // the product-type byte, where the model checks it
 constexpr int kLastChGroup = 0x46;
 constexpr int kLastMode = 0x47;  // 0 channel mode, 1 weather mode
 constexpr int kLastWx = 0x48;

@@ -6,8 +6,12 @@
 #include "model/ImageFields.h"
 #include "model/ModelCapabilities.h"
 
+// Every row gives every field; a row cut short is an error, not a row of zeros.
+#pragma GCC diagnostic error "-Wmissing-field-initializers"
+
 namespace {
-constexpr std::array<ModelTableEntry, kModelCount> kModelTable{{
+// One row per model index, in index order.
+constexpr auto kModelTable = std::to_array<ModelTableEntry>({
     {"MB7200R", 7200, "1C20", kImageSize, kImageLast16k},
     {"KV340", 340, "0154", kImageLast8k + 1, kImageLast8k},
     {"KV480", 480, "01E0", kImageSize, kImageLast16k},
@@ -15,7 +19,8 @@ constexpr std::array<ModelTableEntry, kModelCount> kModelTable{{
     {"KV490", 490, "01EA", kImageSize, kImageLast16k},
     {"KV510", 510, "01FE", kImageSize, kImageLast16k},
     {"KV510E", 511, "01FF", kImageSize, kImageLast16k},
-}};
+});
+static_assert(kModelTable.size() == kModelCount, "one model table row per model index");
 
 constexpr uint8_t kProductType = 2;
 }  // namespace

@@ -10,6 +10,9 @@
 #include "model/State.h"
 
 constexpr int kModelCount = 7;  // model indexes 0-6
+// The model index of a first start (no stored model, or one that is not a model index) and of a reset.
+constexpr int kDefaultModel = 5;
+static_assert(kDefaultModel >= 0 && kDefaultModel < kModelCount);
 
 struct ModelTableEntry {
     std::string_view model;      // "MB7200R", "KV340", ...
@@ -20,23 +23,26 @@ struct ModelTableEntry {
 };
 
 bool IsValidModel(int model);
-// The row of a model index 0-6; nullptr for any other index.
+// The row of a model index; nullptr for any other index.
 const ModelTableEntry* FindModelEntry(int model);
-// The model code; 0 for an index outside 0-6.
+// The model code; 0 for an index that is not a model index.
 uint16_t GetModelCode(int model);
-// The image size and last index; an index outside 0-6 gets the full array, never an empty image.
+// The image size and last index; an index that is not a model index gets the full array, never an empty
+// image.
 int32_t GetModelImageSize(int model);
 int32_t GetModelImageLast(int model);
 
 // Both code words equal and equal to the model's code.
 bool IsModelCode(int32_t code1, int32_t code2, int model);
-// Only model 5 tests the product-type byte (0x3FF2): it must be 2.
+// A model whose row checks the product type needs the product-type byte (0x3FF2) to be 2; the others take
+// any byte.
 bool IsProductTypeOk(uint8_t productByte, int model);
 // The image addresses of the two model-code words the radio model check reads.
 void GetModelCodeAddrs(int model, int32_t& addr1, int32_t& addr2);
-// The name shown for the model; model 5 follows the destination bit of the image (0xA8 bit 5).
+// The name shown for the model: the row's name, or its other name while the image's destination bit
+// (0xA8 bit 5) is clear.
 std::string GetModelName(const Image& image, int model);
-// "_" and the four hex digits of the model code; "_" alone for an index outside 0-6.
+// "_" and the four hex digits of the model code; "_" alone for an index that is not a model index.
 std::string GetModelFileSuffix(int model);
 
 // The same on gModelType and gImage.

@@ -1,5 +1,5 @@
-// The narrowband rule of model index 5: LMR channels transmitting in 150-174 MHz must be narrow from
-// 1 January 2013.
+// The narrowband rule of the models whose row has it: LMR channels transmitting in 150-174 MHz must be
+// narrow from 1 January 2013.
 #pragma once
 
 #include <chrono>

@@ -29,8 +29,8 @@ int ValidateChIndex(const RadioData& d, int idx, int group);
 int ValidateWxIndex(const RadioData& d, int idx);
 
 // The whole preparation of an encoded image before it is written to the radio or exported: the last
-// channel and group, the candidate lists, the priority channels (models other than 0 and 3, carried back
-// into the records) and the ATIS mode bits.
+// channel and group, the candidate lists, the priority channels (where the model's row corrects them,
+// carried back into the records) and the ATIS mode bits.
 void FixLastChannel(RadioData& d, int model);
 void FixLastChannel();  // gData, gModelType
 // The last channel group moves to the next usable group in cyclic order when its own is not usable.
@@ -38,7 +38,8 @@ void FixLastChGroup(Image& image);
 // Every candidate-list entry that is not usable in its group becomes FF FF.
 void ValidatePriorityLists(Image& image);
 void FixPriorityCh(RadioData& d);
-// Models 0 and 3: ATIS mode of each group from its ATIS bit and the presence of call signs.
+// The ATIS mode of each group from its ATIS bit and the presence of call signs; nothing on a model without
+// ATIS mode bits.
 void UpdateAtisModeBits(Image& image, int model);
 
 // Channel 16 (32), channel 09 (18), then the words of the candidate list at start that name a channel.
@@ -47,11 +48,13 @@ std::vector<int> ReadPriorityChList(const Image& image, int start);
 // entry of list, or -1.
 int FindUsablePriorityCh(const Image& image, int idx, int group, const std::vector<int>& list);
 
-// Models 0 and 3, before encoding: every group whose table has no enabled channel becomes not usable.
+// Every group whose table has no enabled channel becomes not usable; the encoder asks for it first on the
+// models that switch empty groups off.
 void ClearEmptyGroups(RadioData& d);
 bool IsGroupTableEmpty(const RadioData& d, int g);
 
-// The file's length equals the image size of the model; false for a model outside 0-6 or no file.
+// The file's length equals the image size of the model; false for an index that is not a model index or
+// no file.
 bool IsHexFileLenOk(const std::filesystem::path& path, int model);
 bool IsHexFileLenOk(const std::filesystem::path& path);  // gModelType
 // Low 8 bits of the sum of count bytes from start (one byte at least); bytes outside the span are not read.

@@ -1,10 +1,12 @@
 #include "model/State.h"
 
+#include "model/Models.h"
+
 RadioData gData;
 std::array<ChannelPlanRec, kMarineSlots> gChannelPlan{};
 std::array<ChannelPlanRec, kWxChannels + 1> gWxPlan{};
 
-int gModelType = 5;
+int gModelType = kDefaultModel;
 std::string gModelName;
 bool gErrorFlag = false;
 bool gAbortFlag = false;
@@ -26,7 +28,7 @@ void ResetProgramState() {
     gData = RadioData{};
     gChannelPlan = {};
     gWxPlan = {};
-    gModelType = 5;
+    gModelType = kDefaultModel;
     gModelName.clear();
     gErrorFlag = false;
     gAbortFlag = false;

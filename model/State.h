@@ -42,7 +42,7 @@ struct RadioData {
 // Band-expansion codes written into new images (four decimal digits each): configuration, not constants.
 struct BandExpansionCodes {
     std::string common = "0000";     // the common defaults of every model
-    std::string models456 = "0000";  // the defaults of model indexes 4, 5 and 6
+    std::string models456 = "0000";  // the code of the models whose new image enables band expansion
 };
 
 extern RadioData gData;
@@ -64,7 +64,7 @@ extern std::array<ChannelPlanRec, kMarineSlots> gChannelPlan;  // slot 2k = chan
 extern std::array<ChannelPlanRec, kWxChannels + 1> gWxPlan;    // 1-10; element 0 unused
 
 // Program-wide flags and strings.
-extern int gModelType;  // model index 0-6
+extern int gModelType;  // the model index
 extern std::string gModelName;
 extern bool gErrorFlag;
 extern bool gAbortFlag;

@@ -90,6 +90,7 @@ void PageSet::ShowSetupPanel(const std::string& key) {
     } else if (k == "COMMON") {
         common.ShowCommonPanel();
     } else if (k == "DSC") {
+        // No tree node has this key or "ATIS" (the README's "What it does not do"): neither page is shown.
         dsc.ShowDscPanel();
     } else if (k == "ATIS") {
         atis.ShowAtisPanel();

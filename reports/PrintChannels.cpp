@@ -59,10 +59,8 @@ std::vector<PrintColumn> MarineColumns(int model) {
                                         {"LOW", 3, 0}, {"UP", 2, 0},      {"DUP", 3, 0}};
     const ModelCapabilities& caps = CapabilitiesOf(model);
     if (caps.scanMemoryColumn) columns.push_back({"MEM", 3, 0});
-    if (caps.nameColumns) {
-        columns.push_back({"VS", 2, 0});
-        columns.push_back({"CH Name", 12, 0});
-    }
+    if (caps.scramblerColumn) columns.push_back({"VS", 2, 0});
+    if (caps.nameColumn) columns.push_back({"CH Name", 12, 0});
     const std::vector<int> steps = GetMarineColumnWidths();
     for (size_t n = 0; n < columns.size(); ++n) columns[n].x = StepSum(steps, static_cast<int>(n));
     return columns;
@@ -84,7 +82,8 @@ void PrintMarineChannelRows(PrintDocument& doc, const PrintSource& src, std::spa
         row(p.Label)(FormatFreq3(rec.Duplex ? p.RxFreqDup : p.RxFreq))(FormatFreq3If(p.TxFreq, rec.RxOnly))(
             GetStrTx(rec.TxEnable))(GetStrLow(rec.LowPower))(GetStrUp(rec.PowUp))(GetStrDup(rec.Duplex));
         if (CapabilitiesOf(src.model).scanMemoryColumn) row(GetStrMem(rec.ScanMemory));
-        if (CapabilitiesOf(src.model).nameColumns) row(GetStrScramble(rec.Scramble))(rec.ChTag);
+        if (CapabilitiesOf(src.model).scramblerColumn) row(GetStrScramble(rec.Scramble));
+        if (CapabilitiesOf(src.model).nameColumn) row(rec.ChTag);
     }
 }
 
@@ -99,7 +98,7 @@ std::vector<PrintColumn> WxColumns(int model) {
     std::vector<PrintColumn> columns = {{"CH", 2, 0}, {"ENABLE", 5, 9}};
     const ModelCapabilities& caps = CapabilitiesOf(model);
     if (caps.scanMemoryColumn) columns.push_back({"MEM", 3, 28});
-    if (caps.nameColumns) columns.push_back({"CH Name", 12, caps.scanMemoryColumn ? 40.0f : 28.0f});
+    if (caps.nameColumn) columns.push_back({"CH Name", 12, caps.scanMemoryColumn ? 40.0f : 28.0f});
     return columns;
 }
 
@@ -115,7 +114,7 @@ void PrintWxChannelRows(PrintDocument& doc, const PrintSource& src, std::span<co
         RowPrinter row(doc, columns);
         row(std::to_string(++number))(GetStrEnable(rec.Enable));
         if (CapabilitiesOf(src.model).scanMemoryColumn) row(GetStrMem(rec.ScanMemory));
-        if (CapabilitiesOf(src.model).nameColumns) row(rec.ChTag);
+        if (CapabilitiesOf(src.model).nameColumn) row(rec.ChTag);
     }
 }
 
@@ -128,7 +127,7 @@ std::vector<PrintColumn> ExpLmrColumns(int model) {
     std::vector<StepColumn> columns = {{{"CH", 2, 0}, 0},      {{"CHD", 4, 0}, 1},     {{"ENABLE", 6, 0}, 2},
                                        {{"RX(MHz)", 8, 0}, 3}, {{"TX(MHz)", 8, 0}, 4}, {{"LOW", 3, 0}, 5},
                                        {{"UP", 2, 0}, 7}};
-    if (!CapabilitiesOf(model).landMobileIsLmr) {
+    if (!CapabilitiesOf(model).landMobileTones) {
         columns.push_back({{"MEM", 3, 0}, 8});
     } else {
         if (!CapabilitiesOf(model).scanMemoryColumn) {
@@ -168,7 +167,7 @@ void PrintExpLmrRows(PrintDocument& doc, const PrintSource& src, std::span<const
     const std::vector<PrintColumn> columns = ExpLmrColumns(src.model);
     ToneLists tones;
     const ModelCapabilities& caps = CapabilitiesOf(src.model);
-    if (caps.landMobileIsLmr) tones = {LoadCtcssList(), LoadDcsList()};
+    if (caps.landMobileTones) tones = {LoadCtcssList(), LoadDcsList()};
     int number = 0;
     for (const ChannelRec& rec : table) {
         if (doc.Failed()) return;
@@ -177,7 +176,7 @@ void PrintExpLmrRows(PrintDocument& doc, const PrintSource& src, std::span<const
         RowPrinter row(doc, columns);
         row(std::to_string(++number))(ChannelDisplayCell(rec))(GetStrEnable(enabled))(
             FormatFreq4(rec.Rxfreq))(FormatFreq4(rec.Txfreq))(GetStrLow(rec.LowPower))(GetStrUp(rec.PowUp));
-        if (!caps.landMobileIsLmr) {
+        if (!caps.landMobileTones) {
             row(GetStrMem(rec.ScanMemory));
             continue;
         }
@@ -188,7 +187,7 @@ void PrintExpLmrRows(PrintDocument& doc, const PrintSource& src, std::span<const
     }
 }
 
-// Model 5's EXP table, laid out by the print column table.
+// The EXP table of a model with one record in two lists, laid out by the print column table.
 void PrintExpColumnTitles(PrintDocument& doc, const PrintSource& src) {
     for (bool dashes : {false, true}) {
         float x = 0;

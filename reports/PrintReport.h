@@ -18,7 +18,7 @@ struct PrintSource {
     int model;
     const std::string& modelName;
     const MarinePlan& plan;
-    const TitleColTable& titleCols;  // the layout of model 5's EXP table
+    const TitleColTable& titleCols;  // the layout of the EXP table of one record in two lists
 };
 
 enum class PrintPage { Setup, Usa, Intl, Canada, Wx, ExpLmr, Exp };

@@ -40,8 +40,8 @@ void PrintUsableGroupSection(PrintDocument& doc, const PrintSource& src) {
     PrintColumnNames(doc, std::string("USA, INTL, Canada, ") + (caps.landMobileIsLmr ? "LMR CH" : "EXP CH") +
                               (withExp ? ", EXP CH" : ""));
 
-    // The fifth column of model 5 is the EXP half: its own usable flag, and the time-out timer and the
-    // status name it shares with the LMR half (group 3).
+    // With one record in two lists, the fifth column is the EXP half: its own usable flag, and the
+    // time-out timer and the status name it shares with the LMR half (group 3).
     doc.PrintAt("Enable", 0, false);
     for (int g = 0; g < 4; ++g) doc.PrintAt(GetStrOnOff(groups[g].Usable), GroupColumnX(g), false);
     if (withExp) doc.PrintAt(GetStrOnOff(setup.ExpGroup.Usable), GroupColumnX(4), false);

@@ -25,7 +25,8 @@ HeadingPair MarineHeading(int model) {
     const ModelCapabilities& caps = CapabilitiesOf(model);
     HeadingPair pair{"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP", "---  -------  -------  --  ---  --  ---"};
     if (caps.scanMemoryColumn) pair.Append("  MEM", "  ---");
-    if (caps.nameColumns) pair.Append("  VS  CH Name", "  --  ------------");
+    if (caps.scramblerColumn) pair.Append("  VS", "  --");
+    if (caps.nameColumn) pair.Append("  CH Name", "  ------------");
     return pair;
 }
 
@@ -33,7 +34,7 @@ HeadingPair WxHeading(int model) {
     const ModelCapabilities& caps = CapabilitiesOf(model);
     HeadingPair pair{"CH  ENABLE", "--  ------"};
     if (caps.scanMemoryColumn) pair.Append("  MEM", "  ---");
-    if (caps.nameColumns) pair.Append("  CH Name", "  ------------");
+    if (caps.nameColumn) pair.Append("  CH Name", "  ------------");
     return pair;
 }
 
@@ -50,8 +51,9 @@ HeadingPair ExpLmrHeading(int model, bool isLmr) {
     }
     pair.Append("  RX(MHz)   TX(MHz)   LOW  UP", "  --------  --------  ---  --");
     if (caps.scanMemoryColumn) pair.Append("  MEM", "  ---");
-    if (caps.nameColumns) pair.Append("  VS  CH Name", "  --  ------------");
-    if (caps.landMobileIsLmr) pair.Append("      W/N  RXT      CMP  TXT", "  --  -------  ---  -------");
+    if (caps.scramblerColumn) pair.Append("  VS", "  --");
+    if (caps.nameColumn) pair.Append("  CH Name", "  ------------");
+    if (caps.landMobileTones) pair.Append("      W/N  RXT      CMP  TXT", "  --  -------  ---  -------");
     return pair;
 }
 
@@ -71,7 +73,8 @@ void AppendMarineChannelLines(ReportLines& out, const ReportSource& src, std::sp
             FormatFreq3If(p.TxFreq, rec.RxOnly), 9)(GetStrTx(rec.TxEnable), 4)(GetStrLow(rec.LowPower), 5)(
             GetStrUp(rec.PowUp), 4)(GetStrDup(rec.Duplex), 5);
         if (CapabilitiesOf(src.model).scanMemoryColumn) line(GetStrMem(rec.ScanMemory), 5);
-        if (CapabilitiesOf(src.model).nameColumns) line(GetStrScramble(rec.Scramble), 4)(rec.ChTag, 12);
+        if (CapabilitiesOf(src.model).scramblerColumn) line(GetStrScramble(rec.Scramble), 4);
+        if (CapabilitiesOf(src.model).nameColumn) line(rec.ChTag, 12);
         out.Line(line.Text());
     }
 }
@@ -92,7 +95,7 @@ void AppendWxChannelSection(ReportLines& out, const ReportSource& src) {
         CellLine line;
         line(std::to_string(++number), 4)(GetStrEnable(rec.Enable), 8);
         if (caps.scanMemoryColumn) line(GetStrMem(rec.ScanMemory), 5);
-        if (caps.nameColumns) line(caps.wxNamesInTextReport ? rec.ChTag : std::string(12, '-'), 12);
+        if (caps.nameColumn) line(caps.wxNamesInTextReport ? rec.ChTag : std::string(12, '-'), 12);
         out.Line(line.Text());
     }
 }
@@ -126,12 +129,12 @@ void AppendExpLmrLine(ReportLines& out, const ReportSource& src, bool isLmr, int
     line(FormatFreq4(rec.Rxfreq), 10)(FormatFreq4(rec.Txfreq), 10)(GetStrLow(rec.LowPower), 5)(
         GetStrUp(rec.PowUp), 4);
     if (caps.scanMemoryColumn) line(GetStrMem(rec.ScanMemory), 5);
-    if (caps.landMobileIsLmr) {
-        line(GetStrScramble(rec.Scramble), 4)(Pad12OrDashes(rec.ChTag), 14)(GetStrNarrow(rec.Narrow), 4)(
-            GetStrTone(rec, true, ctcss, dcs), 9)(GetStrCmp(rec.RxComp), 5)(
+    if (caps.scramblerColumn) line(GetStrScramble(rec.Scramble), 4);
+    // The name cell is two wider when the W/N column follows it.
+    if (caps.nameColumn) line(Pad12OrDashes(rec.ChTag), caps.landMobileTones ? 14 : 12);
+    if (caps.landMobileTones) {
+        line(GetStrNarrow(rec.Narrow), 4)(GetStrTone(rec, true, ctcss, dcs), 9)(GetStrCmp(rec.RxComp), 5)(
             GetStrTone(rec, false, ctcss, dcs), 7);
-    } else if (caps.nameColumns) {
-        line(GetStrScramble(rec.Scramble), 4)(Pad12OrDashes(rec.ChTag), 12);
     }
     out.Line(line.Text());
 }

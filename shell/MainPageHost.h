@@ -31,7 +31,8 @@ class MainPageHost : public pages::PageHost {
     bool ValidateActiveControl() override;
     void RunTransfer(int mode) override;
     void ShowSelectedNode() override;
-    // The tree has no directory nodes: nothing to mark.
+    // Empty on purpose: the tree builds no directory entry nodes (the README's "What it does not do"), so
+    // there is no mark to follow; the directory entry page, never shown here, still calls them.
     void RefreshMemoryIdNodes() override {}
     void RefreshGroupIdNodes() override {}
 

@@ -124,7 +124,7 @@ PageCall DispatchNode(const std::optional<std::string>& key, const std::optional
             root.IsListNode() && (root.List() == KeyList::Lmr || root.List() == KeyList::Exp);
         if (k == "PROGRAM") {
             call.proc = PageProc::ProgramRoot;
-        } else if (k == "DSCSETTING") {
+        } else if (k == "DSCSETTING") {  // a key the tree never builds, as the directory nodes below
             call.proc = PageProc::DscRoot;
         } else if (isExpRoot) {
             call.proc = PageProc::ExpList;

@@ -40,7 +40,8 @@ TreeBuild BuildTreeNodes(const RadioData& d, int model, const MarinePlan& plan);
 // The group node text with its status suffix as UpdateGroupNodeText leaves it: cut before its first "(",
 // then "(" + name + ")" when the group has a status name and its status icon is off.
 std::string GroupNodeText(std::string_view text, const UsableGroupRec& group);
-// Applies GroupNodeText to the four group nodes of texts (texts[i] is node i + 1); nothing for model 1.
+// Applies GroupNodeText to the four group nodes of texts (texts[i] is node i + 1); nothing for a model
+// without status names.
 void UpdateGroupNodeTexts(std::vector<std::string>& texts, const std::array<int, 4>& groupNodeIndex,
                           const RadioSetupRec& setup, int model);
 
@@ -67,6 +68,8 @@ enum class PageProc {
     ChannelList,    // ShowChannelList(key)
     MarineChannel,  // DispP_CH(record of the group's table)
     ExpChannel,     // DispExpChannelChild(key, isLmr)
+    // The DSC root and the directory nodes, like the "DSC" and "ATIS" keys of Setup: BuildTreeNodes makes no
+    // such node (the README's "What it does not do"), so these pages are never shown in this program.
     DscRoot,        // ShowDscRootPanel
     IdList,         // ShowIdList(key)
     MemoryIdEntry,  // ShowMemoryIdEntry(key)

@@ -63,7 +63,7 @@ void ChannelPage::DispExpChannelChild(const std::string& key, bool isLmr) {
         cmbScramble.SetListIndex(ScramblePosition(rec.Scramble));
         txtCTag.SetText(rec.ChTag);
 
-        if (CapabilitiesOf(gModelType).landMobileIsLmr) {
+        if (CapabilitiesOf(gModelType).landMobileTones) {
             optCWide[rec.Narrow ? 1 : 0].SetValue(true);
             cmbCTCSS[0].SetListIndex(PositionOfValue(cmbCTCSS[0], rec.TxCTCSS));
             cmbCTCSS[1].SetListIndex(PositionOfValue(cmbCTCSS[1], rec.RxCTCSS));

@@ -124,7 +124,7 @@ void SetTitles(ListGrid& grid, std::initializer_list<std::pair<const char*, int>
 }
 
 // The columns of the marine lists (SetGridTitleMarine), named after their titles ("TX" the transmit
-// flag); model 1 ends after MEM.
+// flag); without the model's name columns the list ends after MEM.
 enum MarineCol : int {
     kMarineCh,
     kMarineRx,
@@ -270,7 +270,7 @@ int CopyEnabledChannels(std::vector<ChannelRec>& dst, std::span<const ChannelRec
 }
 
 void SetGridTitleMarine(ListGrid& grid, int model) {
-    grid.SetCols(CapabilitiesOf(model).nameColumns ? 10 : 8);
+    grid.SetCols(CapabilitiesOf(model).marineListNameColumns ? 10 : 8);
     const std::pair<const char*, int> columns[] = {
         {"CH", 800}, {"RX[MHz]", 1000}, {"TX[MHz]", 1000}, {"TX", 600}, {"LOW", 600},
         {"UP", 600}, {"DUP", 600},      {"MEM", 600},      {"VS", 600}, {"CH Name", 2000}};

@@ -107,8 +107,8 @@ std::string FindChannelNoByName(std::string_view name);  // on gChannelPlan
 // Copies (the marine fields of) the enabled records of src, in table order, into dst; returns their count.
 int CopyEnabledChannels(std::vector<ChannelRec>& dst, std::span<const ChannelRec> src);
 
-// Columns, titles, widths and alignments of the four lists. The marine list has no "VS" and "CH Name"
-// columns for model 1.
+// Columns, titles, widths and alignments of the four lists. The marine list has its "VS" and "CH Name"
+// columns where the model's row asks for them.
 void SetGridTitleMarine(ListGrid& grid, int model);
 void SetGridTitleProg(ListGrid& grid);
 void SetGridTitleProgBasic(ListGrid& grid);

@@ -68,13 +68,12 @@ void ChannelPage::InitChannelPanel() {
     AddDcsPolarityVariants(dcs);
     for (ComboBox& combo : cmbDCS) FillComboFromList(combo, dcs);
 
-    const bool hasName = CapabilitiesOf(gModelType).channelNames;
-    pictCCC5Child.SetVisible(hasName);
-    lblCTag.SetVisible(hasName);
-    txtCTag.SetVisible(hasName);
-    const bool hasScrambler = CapabilitiesOf(gModelType).scrambler;
-    lblCScramble.SetVisible(hasScrambler);
-    cmbScramble.SetVisible(hasScrambler);
+    const ModelCapabilities& caps = CapabilitiesOf(gModelType);
+    lblCTag.SetVisible(caps.channelNames);
+    txtCTag.SetVisible(caps.channelNames);
+    pictCCC5Child.SetVisible(caps.scramblerRow);
+    lblCScramble.SetVisible(caps.scrambler);
+    cmbScramble.SetVisible(caps.scrambler);
 }
 
 void ChannelPage::EnableChannelFields(bool enabled) {
@@ -130,7 +129,7 @@ void ChannelPage::SizeControlspictC(bool editable) {
         pictCCC5.SetTop(pictCCC3.Geometry().top + pictCCC3.Geometry().height);
         return;
     }
-    pictCCC4.SetVisible(CapabilitiesOf(gModelType).landMobileIsLmr);
+    pictCCC4.SetVisible(CapabilitiesOf(gModelType).landMobileTones);
     pictCCC1.SetLeft(pictCCC2.Geometry().left);
     pictCCC2.SetVisible(false);
     pictCCC5Child.SetTop(0);

@@ -46,7 +46,7 @@ void AtisPage::InitAtisGroups() {
     ScopedBusy busy;
     for (CheckBox& box : chkATISChGroup) box.SetValue(0);
     txtATIScode.SetText("");
-    if (CapabilitiesOf(gModelType).atisKillerListed) {
+    if (CapabilitiesOf(gModelType).atisKillerBoxesCleared) {
         for (CheckBox& box : chkATISKiller) box.SetValue(0);
     }
     const char* caption = CapabilitiesOf(gModelType).landMobileIsLmr ? "LMR" : "EXP";

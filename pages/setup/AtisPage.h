@@ -1,6 +1,9 @@
 // The ATIS Setup page (pictATIS): the channel groups that may use ATIS, the ten-digit ATIS code, the ATIS
 // killer groups and the 20 call signs. Every edit is stored at once into gSetup.Atis. The controls and
 // their handlers live here without a window; the window owns the tab strip widget and mirrors tbsATIS.
+// The settings tree builds no node for this page (the README's "What it does not do"), so it is never shown
+// in this program. It is still set up with every new data set like the other pages; that set-up empties
+// its boxes and sets their captions but leaves the records alone, so what a read brings in is kept.
 #pragma once
 
 #include <array>
@@ -55,7 +58,7 @@ class AtisPage {
     void SizeATISCallSign();
 
     // Every new data set: the group boxes and the code cleared (the records are not touched), the
-    // killer boxes too for model index 0, the captions of box 3 by model.
+    // killer boxes too where the model's row asks, the captions of box 3 by the model's word for the list.
     void InitAtisPanel();
     void InitAtisGroups();
     // Loads the page from gSetup.Atis and shows its common tab page.

@@ -1,6 +1,9 @@
 // The DSC Setup page (pictDSC): three tab pages of DSC options, the user MMSI and the count of User MMSI
 // settings with its Clear command. Every choice is stored at once into gSetup.Dsc. The controls and their
 // handlers live here without a window; the window owns the tab strip widget and mirrors tbsDSC.
+// The settings tree builds no node for this page (the README's "What it does not do"), so it is never shown
+// in this program. It is still set up with every new data set like the other pages; that set-up fills its
+// lists and empties its boxes but leaves the records alone, so what a read brings in is kept.
 #pragma once
 
 #include <array>
@@ -95,7 +98,8 @@ class DscPage {
     void WireHandlers();
     // The user MMSI box: a validated box storing into gSetup.Dsc.UserMmsi.
     void BindUserMmsiBox();
-    // The model-3 page has no position requests and three beep rows fewer: those rows greyed.
+    // A model without the position request and beep rows: the position requests and three of the beep
+    // rows greyed.
     void EnableModelRows();
     void ShowUserMmsiCount();
 

@@ -2,6 +2,9 @@
 // group directory, and the entry page (pictG), which edits one entry and adds or deletes entries. The
 // entry is named by the key the page is shown for: "SM n" (individual, 1-40) or "SG n" (group, 1-10). The
 // used entries of a directory always come first. The controls and the grid live here without a window.
+// The settings tree builds no node for these pages (the README's "What it does not do"), so they are never
+// shown in this program. They are still set up with every new data set like the other pages; that set-up
+// fills the grid and empties the entry boxes but leaves the records alone, so what a read brings in is kept.
 #pragma once
 
 #include <span>

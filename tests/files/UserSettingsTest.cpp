@@ -2,7 +2,10 @@
 // cannot be used falling back to their defaults.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "files/UserSettings.h"
+#include "model/Models.h"
 #include "platform/testing/MemorySettingsStore.h"
 
 namespace {
@@ -47,12 +50,15 @@ TEST_F(UserSettingsTest, WrittenValuesReadBack) {
 }
 
 TEST_F(UserSettingsTest, UnusableValuesFallBack) {
-    const std::pair<const char*, int> models[] = {
+    // The last model index reads back; the number after it falls back like any unusable value.
+    const std::string last = std::to_string(kModelCount - 1);
+    const std::string beyond = std::to_string(kModelCount);
+    const std::pair<std::string, int> models[] = {
         {"0", 0},
-        {"6", 6},
+        {last, kModelCount - 1},
         {" 3 ", 3},
         {"+2", 2},
-        {"7", 5},
+        {beyond, 5},
         {"-1", 5},
         {"", 5},
         {"abc", 5},
