@@ -12,7 +12,6 @@
 
 #include "BoxCloser.h"
 #include "ShellTestSupport.h"
-#include "model/Format.h"
 #include "platform/qt/QtPrompter.h"
 
 namespace fs = std::filesystem;
@@ -89,7 +88,7 @@ class ChannelPagesTest : public QObject {
         int row = 1;
         while (row <= w.MSFlexGrid1->model()->rowCount() && Cell(w, row, 0) != "16") ++row;
         QCOMPARE(Cell(w, row, 4), QString("LOW"));
-        QCOMPARE(Cell(w, row, 7), QString::fromStdString(GetStrMem(rec.ScanMemory)));
+        QCOMPARE(Cell(w, row, 7), QString(scan ? "---" : "MEM"));
     }
 
     void lmrChannelTypedAndPasted() {
@@ -139,14 +138,13 @@ class ChannelPagesTest : public QObject {
         QTest::keyClick(txTone, Qt::Key_Down);
         QTest::keyClick(txTone, Qt::Key_Down);
         QCOMPARE(rec.TxCTCSS, 2);
-        QCOMPARE(txTone->currentText(), QString::fromStdString(p.cmbCTCSS[0].Items()[2].text));
+        QCOMPARE(txTone->currentText(), QString("69.3Hz"));
 
         // The LMR list shows every edit in the record's row.
         ClickTreeNode(w, "LMRChannel");
         QCOMPARE(EnabledPanel(w), w.pictB);
         QCOMPARE(Cell(w, 1, 1), QString("[Enable]"));
-        QCOMPARE(Cell(w, 1, 2), QString::fromStdString(ChannelDisplayText(rec)));
-        QVERIFY(Cell(w, 1, 2).startsWith("12"));
+        QCOMPARE(Cell(w, 1, 2), QString("12 "));
         QCOMPARE(Cell(w, 1, 3), QString("151.5000"));
         QCOMPARE(Cell(w, 1, 9), QString("HARBOUR 1X"));
         // And back to the channel from its row.

@@ -81,10 +81,7 @@ TEST_F(ChannelGridTest, MarineListShowsEnabledChannelsInTableOrder) {
 
 TEST_F(ChannelGridTest, MarineRowTextsComeFromRecordAndPlan) {
     StartModel(0);
-    const int dupSlot = 40;  // channel 20, which has a duplex receive frequency
-    const ChannelPlanRec& p = gChannelPlan[dupSlot];
-    ASSERT_GT(p.RxFreqDup, 0);
-    ASSERT_NE(FormatFreq3(p.RxFreqDup), FormatFreq3(p.RxFreq));
+    const int dupSlot = 40;  // channel 20: 157.000 MHz, in duplex received on 161.600 MHz
     EnableOnly(gChUsa, {dupSlot});
     ChannelRec& rec = gChUsa[dupSlot];
     rec.Duplex = true;
@@ -97,16 +94,15 @@ TEST_F(ChannelGridTest, MarineRowTextsComeFromRecordAndPlan) {
     rec.ChTag = "harbour";
 
     list.ShowUsaChannelList(false);
-    EXPECT_EQ(Row(1), (Texts{p.Label, FormatFreq3(p.RxFreqDup), FormatFreq3(p.TxFreq), "TX", "LOW", "--",
-                             "DUP", "MEM", " 2", "harbour"}));
+    EXPECT_EQ(Row(1), (Texts{"20", "161.600", "157.000", "TX", "LOW", "--", "DUP", "MEM", " 2", "harbour"}));
 
     struct Case {
         bool duplex, rxOnly;
-        std::string rx, tx;
+        const char *rx, *tx;
     };
-    const Case cases[] = {{false, false, FormatFreq3(p.RxFreq), FormatFreq3(p.TxFreq)},
-                          {true, true, FormatFreq3(p.RxFreqDup), "---.---"},
-                          {false, true, FormatFreq3(p.RxFreq), "---.---"}};
+    const Case cases[] = {{false, false, "157.000", "157.000"},
+                          {true, true, "161.600", "---.---"},
+                          {false, true, "157.000", "---.---"}};
     for (const Case& c : cases) {
         rec.Duplex = c.duplex;
         rec.RxOnly = c.rxOnly;
@@ -128,8 +124,9 @@ TEST_F(ChannelGridTest, EachMarineListUsesItsOwnTable) {
         const char* key;
         std::vector<ChannelRec>* table;
         int slot;
+        const char* label;
     };
-    const Case cases[] = {{"PU", &gChUsa, 32}, {"PI", &gChInt, 33}, {"pc", &gChCan, 18}};
+    const Case cases[] = {{"PU", &gChUsa, 32, "16"}, {"PI", &gChInt, 33, "16A"}, {"pc", &gChCan, 18, "09"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         StartModel(0);
@@ -137,7 +134,7 @@ TEST_F(ChannelGridTest, EachMarineListUsesItsOwnTable) {
         c.table->at(c.slot).Enable = true;
         list.ShowChannelList(c.key);
         ASSERT_EQ(grid.Rows(), 2);
-        EXPECT_EQ(grid.TextMatrix(1, 0), gChannelPlan[c.slot].Label);
+        EXPECT_EQ(grid.TextMatrix(1, 0), c.label);
         ExpectListPageShown();
     }
 }
@@ -157,9 +154,9 @@ TEST_F(ChannelGridTest, InitChannelGridSetsTheLookAndLeavesTheUsaListWithoutShow
     EXPECT_EQ(look.backColorBkg, 0xFFFFFFu);
     EXPECT_TRUE(look.fontBold);
 
-    std::vector<ChannelRec> enabled;
-    EXPECT_EQ(grid.Rows(), CopyEnabledChannels(enabled, gChUsa) + 1);
-    EXPECT_EQ(grid.TextMatrix(1, 0), gChannelPlan[enabled[0].Position].Label);
+    // The 54 channels the new USA table has on, under the title row; the first is 01A.
+    EXPECT_EQ(grid.Rows(), 55);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "01A");
     EXPECT_EQ(host.disableAllCount, 0);
     EXPECT_EQ(host.front, Panel::C);
 }
