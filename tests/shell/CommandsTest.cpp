@@ -8,6 +8,7 @@
 #include "files/SettingFileWriter.h"
 #include "model/Models.h"
 #include "shell/AboutBox.h"
+#include "tests/pages/channels/EnableMark.h"
 
 namespace fs = std::filesystem;
 
@@ -312,7 +313,8 @@ class CommandsTest : public QObject {
         QVERIFY(!w.Hourglass());
         // The tree shows the loaded data, the destination its tick.
         QCOMPARE(w.FindNode("PU")->text(0), QString("USA(AB)"));
-        QCOMPARE(w.FindNode("PU 20")->text(0).endsWith("[Enable]"), gChUsa[20].Enable);
+        QCOMPARE(w.FindNode("PU 20")->text(0).endsWith(QString::fromStdString(kEnableMark)),
+                 gChUsa[20].Enable);
         QVERIFY(w.mnuDestinationChild[0]->isChecked());  // KV490-usa
         QVERIFY(!w.mnuDestinationChild[1]->isChecked());
         QCOMPARE(h.store.Read("IniFilePath", "IniFileName_5", "none"), std::string("none"));

@@ -18,6 +18,7 @@
 #include "shell/HelpContexts.h"
 #include "shell/LayoutRules.h"
 #include "shell/TreeRules.h"
+#include "tests/pages/channels/EnableMark.h"
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -178,7 +179,7 @@ class StartupTest : public QObject {
         QVERIFY(w.FindNode("General") && w.FindNode("Usable") && w.FindNode("Common") && w.FindNode("PW"));
         if (QTreeWidgetItem* pu = w.FindNode("PU 32")) {
             QCOMPARE(pu->text(0).startsWith("CH16"), true);
-            QCOMPARE(pu->text(0).endsWith("[Enable]"), gChUsa[32].Enable);
+            QCOMPARE(pu->text(0).endsWith(QString::fromStdString(kEnableMark)), gChUsa[32].Enable);
         }
         if (QTreeWidgetItem* lmr = w.FindNode("LMRChannel")) {
             QCOMPARE(lmr->text(0),

@@ -7,6 +7,7 @@
 
 #include "model/Format.h"
 #include "tests/pages/channels/ChannelGridFixture.h"
+#include "tests/pages/channels/EnableMark.h"
 
 namespace pages {
 namespace {
@@ -190,13 +191,13 @@ TEST_F(ChannelGridTest, LmrAndExpColumnsPerModel) {
 TEST_F(ChannelGridTest, ModelFiveMarksOnlyLmrRecordsInTheLmrList) {
     struct Case {
         int model;
-        const char* lmrMark;
-        const char* expMark;
+        std::string lmrMark;
+        std::string expMark;
     };
-    const Case cases[] = {{5, "[Enable]", ""},
-                          {0, "[Enable]", "[Enable]"},
-                          {6, "[Enable]", "[Enable]"},
-                          {1, "[Enable]", "[Enable]"}};
+    const Case cases[] = {{5, kEnableMark, ""},
+                          {0, kEnableMark, kEnableMark},
+                          {6, kEnableMark, kEnableMark},
+                          {1, kEnableMark, kEnableMark}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         StartModel(c.model);
@@ -342,7 +343,7 @@ TEST_F(ChannelGridTest, LmrRowTextsAndTheSameTextsInTheExpList) {
     gChExp[13].RxCTCSS = gChExp[13].TxCTCSS = gChExp[13].RxDCS = gChExp[13].TxDCS = 0;
 
     list.ShowExpChannelList(true);
-    EXPECT_EQ(Row(12), (Texts{"12", "[Enable]", "A  7", "150.5000", "151.5000", "LOW", "UP", "---", " 1",
+    EXPECT_EQ(Row(12), (Texts{"12", kEnableMark, "A  7", "150.5000", "151.5000", "LOW", "UP", "---", " 1",
                               "work crew", "N ", "67.0Hz", "CMP", "023I"}));
     EXPECT_EQ(grid.TextMatrix(13, ColumnOf("RxTone")), "-------");
 
