@@ -220,7 +220,7 @@ class CommandsTest : public QObject {
         WaitForNewData(w);
         QVERIFY(w.isEnabled());
         QCOMPARE(gImageLast, GetModelImageLast(4));
-        QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, 4)));
+        QCOMPARE(w.StatusText(3), QString("KV490"));
         QCOMPARE(w.mnuDestinationChild[1]->text(), QString("KV510-usa"));
 
         // Model 4 is one of the series: no question.
@@ -318,7 +318,7 @@ class CommandsTest : public QObject {
         QVERIFY(w.mnuDestinationChild[0]->isChecked());  // KV490-usa
         QVERIFY(!w.mnuDestinationChild[1]->isChecked());
         QCOMPARE(h.store.Read("IniFilePath", "IniFileName_5", "none"), std::string("none"));
-        QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, 5)));
+        QCOMPARE(w.StatusText(3), QString("KV490"));  // the destination bit clear
         QCOMPARE(EnabledPanel(w), w.pictC);
         QVERIFY(w.tvTreeView->hasFocus());
         // The next Open offers the name chosen last.
@@ -568,7 +568,7 @@ class CommandsTest : public QObject {
         QVERIFY(w.isEnabled());
         QVERIFY(!w.Hourglass());
         VerifyGeneralWithTheFocus(w);
-        QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, 5)));
+        QCOMPARE(w.StatusText(3), QString("KV490"));  // the destination bit clear
         // The ticked item again: no question, applied again.
         const size_t boxes = h.prompter.boxes.size();
         w.mnuDestinationChild_Click(0);

@@ -35,8 +35,7 @@ class StartupTest : public QObject {
         QVERIFY(w.isEnabled());
         QVERIFY(!w.Hourglass());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, 5)));
-        QVERIFY(!w.StatusText(3).isEmpty());
+        QCOMPARE(w.StatusText(3), QString("KV510"));
         QVERIFY(!w.mDataChanged);
         QCOMPARE(w.mSelectedNodeIndex, -1);
 
