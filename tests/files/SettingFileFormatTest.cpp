@@ -229,23 +229,29 @@ TEST_F(SettingFileFormatTest, ValuesAreWrittenInFull) {
     d.image[imageaddr::kDestination] = 0x20;
     const std::string text = BuildSettingFileText(d, 5, "KV510");
 
-    EXPECT_EQ(WrittenValue(text, "MAIN", "SEL1"), "1");
-    EXPECT_EQ(WrittenValue(text, "MAIN", "SEL2"), "0");
-    EXPECT_EQ(WrittenValue(text, "Usable CH Group Setup", "Priority CH 0"), "-1");
-    EXPECT_EQ(WrittenValue(text, "Usable CH Group Setup", "Priority CH 1"), "65535");
-    EXPECT_EQ(WrittenValue(text, "Usable CH Group Setup", "EXP CH"), "1");
-    EXPECT_EQ(WrittenValue(text, "Common Setup", "Last Display CH"), "65535");
-    EXPECT_EQ(WrittenValue(text, "Usable CH Group Setup", "Status name 2"), "#Home port");  // no mark added
-    EXPECT_EQ(WrittenValue(text, "ATIS Setup (Common)", "Atis Code"), "#1234567890");
-    EXPECT_EQ(WrittenValue(text, "CHEXP3", "Enable"), "0");
-    EXPECT_EQ(WrittenValue(text, "CHEXP3", "Rxfreq"), "156.05");
-    EXPECT_EQ(WrittenValue(text, "CHEXP3", "Txfreq"), "156.15");
-    EXPECT_EQ(WrittenValue(text, "CHEXP4", "Enable"), "1");
-    EXPECT_EQ(WrittenValue(text, "CHEXP4", "LMR EXP"), "1");
-    EXPECT_EQ(WrittenValue(text, "CHEXP4", "CHDisplayL"), " A");
-    EXPECT_EQ(WrittenValue(text, "CHEXP4", "USA Group"), "0");
-    EXPECT_EQ(WrittenValue(text, "CHEXP4", "INT Group"), "1");
-    EXPECT_EQ(WrittenValue(text, "PRISETCH", "A0"), "&H0F");
+    const struct {
+        const char *section, *key, *value;
+    } keys[] = {
+        {"MAIN", "SEL1", "1"},
+        {"MAIN", "SEL2", "0"},
+        {"Usable CH Group Setup", "Priority CH 0", "-1"},
+        {"Usable CH Group Setup", "Priority CH 1", "65535"},
+        {"Usable CH Group Setup", "EXP CH", "1"},
+        {"Common Setup", "Last Display CH", "65535"},
+        {"Usable CH Group Setup", "Status name 2", "#Home port"},  // no mark added
+        {"ATIS Setup (Common)", "Atis Code", "#1234567890"},
+        {"CHEXP3", "Enable", "0"},
+        {"CHEXP3", "Rxfreq", "156.05"},
+        {"CHEXP3", "Txfreq", "156.15"},
+        {"CHEXP4", "Enable", "1"},
+        {"CHEXP4", "LMR EXP", "1"},
+        {"CHEXP4", "CHDisplayL", " A"},
+        {"CHEXP4", "USA Group", "0"},
+        {"CHEXP4", "INT Group", "1"},
+        {"PRISETCH", "A0", "&H0F"},
+    };
+    for (const auto& k : keys)
+        EXPECT_EQ(WrittenValue(text, k.section, k.key), k.value) << "[" << k.section << "] " << k.key;
 }
 
 TEST_F(SettingFileFormatTest, NameToneAndKillerKeysOfEachModelStandWhereTheFormatPutsThem) {

@@ -73,8 +73,7 @@ TEST_F(Primitives, BuiltRequestsOnTheWire) {
     link.SendWriteRequest(0x3FF0, 2);
     link.SendWriteRequest(0x3FF5, 1);
     EXPECT_EQ(port.WrittenText(0), "#KMPRD\t0040\t10\t6F\r\n");
-    const Bytes expected = BuildCommand("#KMPWR", "3FF0", "02", "0011");
-    EXPECT_EQ(port.writes.at(1), expected);
+    EXPECT_EQ(port.WrittenText(1), "#KMPWR\t3FF0\t02\t0011\t71\r\n");
     std::string single = port.WrittenText(2);
     EXPECT_EQ(single.substr(0, 17), "#KMPWR\t3FF5\t01\t55");
 }

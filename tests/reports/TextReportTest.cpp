@@ -1,304 +1,94 @@
-// The text report against texts written out here, section by section: new data of every model, and one
-// data set with every field away from its default, byte for byte; the report never changes the data.
+// The text report against texts typed out, byte for byte: of every model, one data set that shows every
+// section (golden/), and one data set with every field away from its default; the report never changes
+// the data.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
 
+#include "model/Models.h"
 #include "reports/TextReport.h"
-#include "tests/files/DefaultTables.h"
 #include "tests/reports/ReportTestSupport.h"
 
 using namespace report_test;
 
 namespace {
 
-// ---- New data: the setup sections.
+// ---- Every model on one data set, against the report typed out in a file per model.
 
-constexpr const char* kUsableModel5 = R"(
-|
-##### Available CH Group Setup #####|
-                                   USA               INTL              Canada            LMR CH            EXP CH            |
-Enable                             On                On                On                Off               Off               |
-TX TOT                             Off               Off               Off               Off               Off               |
-Priority CH                        16                16                16                |
-Status Icon                        Off               Off               Off               Off               |
-Status Name                        ----              ----              ----              ----              ----              |)";
+// New data of the model with every section of the report shown and, in each table, a few records that
+// show every column's texts; the LMR/EXP records, the directories and the call signs of the data set
+// with every field away from its default. The rest is new data.
+RadioData EverySectionData(int model) {
+    RadioData d = NewData(model);
+    d.setup.UsableGroup[3].Usable = true;
+    d.setup.ExpGroup.Usable = true;
 
-// Every other model; the fifth column is headed "LMR CH" on models 2, 4 and 6.
-constexpr const char* kUsableOther = R"(
-|
-##### Available CH Group Setup #####|
-                                   USA               INTL              Canada            EXP CH            |
-Enable                             On                On                On                Off               |
-TX TOT                             Off               Off               Off               Off               |
-Priority CH                        16                16                16                |
-Status Icon                        Off               Off               Off               Off               |
-Status Name                        ----              ----              ----              ----              |)";
+    // Marine: some default rows stay on (receive only, duplex, low power and power up, an empty name,
+    // channels from 60 on), and channels 00 and 119A, which are no default rows, come on.
+    const auto keepOn = [](std::vector<ChannelRec>& table, std::initializer_list<int> slots) {
+        for (ChannelRec& r : table)
+            r.Enable = std::find(slots.begin(), slots.end(), r.Position) != slots.end();
+    };
+    keepOn(d.chUsa, {0, 3, 7, 26, 30, 32, 40, 140, 177, 239});
+    keepOn(d.chInt, {2, 30, 120});
+    keepOn(d.chCan, {40, 125});
+    d.chUsa[0].Scramble = 3;  // the switch off: no code shown
+    d.chUsa[32].ScanMemory = true;
+    d.chUsa[32].Scramble = 6;
+    d.chUsa[177].Scramble = 4;
+    d.chUsa[239].TxEnable = false;
 
-// Models 0 and 3 (model 3 has no Rotary Beep line).
-constexpr const char* kCommonNmea = R"(
-|
-##### Common Setup #####|
-[Starting TX Mode]|
-TX Po Display:                     Lo Po Only                         |
-|
-[Scanning Function]|
-SCAN:                              On                |
-Resume Time:                       3Sec              |
-PTT SCAN Clear:                    On                |
-Dual Watch:                        On                |
-|
-[NMEA Data Input]|
-Offset Time:                        0:00             |
-Magnetic Variation:                True              |
-[Weather CH Function]|
-Weather Alert:                     On                                 |
-Rotary Beep:                       Off               |)";
+    d.chWx[1].Enable = false;
+    d.chWx[2].ScanMemory = true;
+    d.chWx[3].ChTag = "";
 
-constexpr const char* kCommonPlain = R"(
-|
-##### Common Setup #####|
-[Starting TX Mode]|
-TX Po Display:                     Lo Po Only                         |
-|
-[Scanning Function]|
-SCAN:                              On                |
-Resume Time:                       3Sec              |
-PTT SCAN Clear:                    On                |
-Dual Watch:                        On                |
-|
-[Weather CH Function]|
-Weather Alert:                     On                                 |)";
-
-constexpr const char* kDscNewData = R"(
-|
-##### DSC Setup (Basic Setup) #####|
-[Available DSC CH Group]|
-USA:                               On                  |
-INTL:                              On                  |
-Canada:                            On                  |
-|
-User MMSI:                                     ----- Count : 0|
-Distress Cancel Call:              On                |
-Stanby Mode:                       On                |
-POS Request:                       On                Low               |
-POS Send:                          On                Low               |
-|
-[DSC Beep Output]|
-Send Distress Alert:               On                |
-Received All Ships:                On                |
-Received Individual:               On                |
-Received Group:                    On                |
-Received Geografic:                On                |
-Received POS Request:              On                |
-Received POS Send:                 On                |
-|
-##### DSC Setup (Advanced Setup) #####|
-[All Ships Call]|
-Distress:                          Off               Low               |
-Urgency:                           On                Low               |
-Safty:                             On                Low               |
-Routine:                           Off               Low               |
-|
-[Group Call]|
-Distress:                          Off               Low               |
-Urgency:                           Off               Low               |
-Safty:                             Off               Low               |
-Routine:                           On                Low               |
-|
-[Individual Call]|
-Distress:                          Off               Low               |
-Urgency:                           Off               Low               |
-Safty:                             Off               Low               |
-Routine:                           On                Low               |
-|
-##### DSC Setup (Display Setup) #####|
-Individual ACK Menu:               On                |
-Individual ACK Message Menu:       On                |
-POS Request ACK Menu:              On                |)";
-
-// Model 0; the others but 5 have no killer line, and models 2, 4 and 6 head the fifth column "LMR CH".
-constexpr const char* kAtisNewData = R"(
-|
-##### ATIS Setup (Common) #####|
-                                   USA               INTL              Canada            EXP CH            |
-Usable ATIS CH Group:              On                On                On                On                |
-ATIS Code:                                           |
-Usable ATIS Killer CH Group:       On                On                On                On                |)";
-
-constexpr const char* kCallSignsNewData = R"(
-|
-##### ATIS Setup (Call Sign) #####|
-          MID       Display                     MID       Display   |
-No.1                                    No.11                         |
-No.2                                    No.12                         |
-No.3                                    No.13                         |
-No.4                                    No.14                         |
-No.5                                    No.15                         |
-No.6                                    No.16                         |
-No.7                                    No.17                         |
-No.8                                    No.18                         |
-No.9                                    No.19                         |
-No.10                                   No.20                         |)";
-
-std::vector<std::string> Without(std::vector<std::string> lines, std::string_view prefix) {
-    std::erase_if(lines, [&](const std::string& l) { return l.starts_with(prefix); });
-    return lines;
+    const RadioData changed = ChangedData();
+    d.chExp = changed.chExp;
+    d.memoryId = changed.memoryId;
+    d.groupId = changed.groupId;
+    d.setup.Atis.CallSign = changed.setup.Atis.CallSign;
+    return d;
 }
 
-std::vector<std::string> Replaced(std::vector<std::string> lines, const std::string& from,
-                                  const std::string& to) {
-    for (std::string& l : lines) {
-        for (size_t at = l.find(from); at != std::string::npos; at = l.find(from, at + to.size())) {
-            l.replace(at, from.size(), to);
-        }
+// The report of a model as a saved file holds it: CR LF line ends, the last line ended too.
+std::string GoldenFile(int model) {
+    const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "golden" /
+                                       ("text_report_model" + std::to_string(model) + ".txt");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << "no file " << path;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> FileLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        if (end == std::string::npos) break;
+        at = end + 2;
     }
     return lines;
 }
 
-bool LmrModel(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6;
-}
-
-// ---- New data: the channel and directory sections, from the default channel table and the plan.
-
-struct Heading {
-    const char* heading;
-    const char* dashes;
-};
-
-Heading MarineHeading(int model) {
-    if (model == 1)
-        return {"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM",
-                "---  -------  -------  --  ---  --  ---  ---"};
-    if (model == 4)
-        return {"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  VS  CH Name",
-                "---  -------  -------  --  ---  --  ---  --  ------------"};
-    return {"CH   RX(MHz)  TX(MHz)  TX  LOW  UP  DUP  MEM  VS  CH Name",
-            "---  -------  -------  --  ---  --  ---  ---  --  ------------"};
-}
-
-Heading WxHeading(int model) {
-    if (model == 1) return {"CH  ENABLE  MEM", "--  ------  ---"};
-    if (model == 4) return {"CH  ENABLE  CH Name", "--  ------  ------------"};
-    return {"CH  ENABLE  MEM  CH Name", "--  ------  ---  ------------"};
-}
-
-// The channel frequency of marine channel k: 156.000 MHz up in 50 kHz steps, from channel 60 again
-// from 156.025 MHz.
-double MarineFreq(int k) {
-    return k < 60 ? 156.000 + 0.05 * k : 156.025 + 0.05 * (k - 60);
-}
-
-std::string Freq3(double f) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%07.3f", f);
-    return b;
-}
-
-std::vector<std::string> NewMarineSection(int model, const char* name, int region) {
-    std::vector<std::string> out{"", std::string("##### Programable ") + name + " Channel #####",
-                                 MarineHeading(model).heading, MarineHeading(model).dashes};
-    for (int slot = 0; slot < kMarineSlots; ++slot) {
-        const DefaultCell c = DefaultCellAt(region, slot);
-        if (!c.row || c.Has('X')) continue;
-        const int k = slot / 2;
-        char label[8];
-        std::snprintf(label, sizeof label, "%02d%s", k, slot % 2 ? "A" : "");
-        const double f = MarineFreq(k);
-        const bool rxOnly = c.Has('R');
-        std::string line = Pad(label, 5) + Pad(Freq3(c.Has('D') ? f + 4.6 : f), 9) +
-                           Pad(rxOnly ? "---.---" : Freq3(f), 9) + Pad(rxOnly ? "--" : "TX", 4) +
-                           Pad(c.Has('L') ? "LOW" : "---", 5) + Pad(c.Has('P') ? "UP" : "--", 4) +
-                           Pad(c.Has('D') ? "DUP" : "---", 5);
-        if (model == 1) {
-            line += Pad("---", 5);
-        } else if (model == 4) {
-            line += Pad("--", 4) + Pad(c.name, 12);
-        } else {
-            line += Pad("---", 5) + Pad("--", 4) + Pad(c.name, 12);
-        }
-        out.push_back(line);
-    }
-    return out;
-}
-
-std::vector<std::string> NewWxSection(int model) {
-    std::vector<std::string> out{"", "##### Programable Wx Channel #####", WxHeading(model).heading,
-                                 WxHeading(model).dashes};
-    for (int n = 1; n <= kWxChannels; ++n) {
-        std::string line = Pad(std::to_string(n), 4) + "ENABLE  ";
-        const std::string name = kWxDefaultNames[n - 1];
-        if (model == 1) line += "---  ";
-        if (model == 4) line += Pad(name, 12);
-        if (model == 6) line += "---  ------------";
-        if (model == 0 || model == 2 || model == 3 || model == 5) line += "---  " + Pad(name, 12);
-        out.push_back(line);
-    }
-    return out;
-}
-
-std::vector<std::string> EmptyIdSections() {
-    std::vector<std::string> out{"", "##### Memory ID Setting #####", "No.  Station Name  MMSI",
-                                 "---  ------------  ---------"};
-    for (int n = 1; n <= kMemoryIds; ++n)
-        out.push_back(Pad(std::to_string(n), 5) + "------------  ---------");
-    Append(out,
-           {"", "##### Group ID Setting #####", "No.  Group Name    MMSI", "---  ------------  ---------"});
-    for (int n = 1; n <= kGroupIds; ++n) out.push_back(Pad(std::to_string(n), 5) + "------------  ---------");
-    return out;
-}
-
-std::vector<std::string> ExpectedNewDataReport(int model) {
-    const bool dsc = model == 0 || model == 3;
-    std::vector<std::string> out{""};
-    if (model == 5) {
-        Append(out, Lines(kUsableModel5));
-    } else {
-        std::vector<std::string> usable = Lines(kUsableOther);
-        if (LmrModel(model)) usable = Replaced(usable, "EXP CH", "LMR CH");
-        if (model == 1) usable = Without(usable, "Status Name");
-        Append(out, usable);
-    }
-    if (dsc) {
-        Append(out, model == 0 ? Lines(kCommonNmea) : Without(Lines(kCommonNmea), "Rotary Beep:"));
-        Append(out, Lines(kDscNewData));
-    } else {
-        Append(out, Lines(kCommonPlain));
-    }
-    if (model != 5) {
-        std::vector<std::string> atis = Lines(kAtisNewData);
-        if (model != 0) atis = Without(atis, "Usable ATIS Killer");
-        if (LmrModel(model)) atis = Replaced(atis, "EXP CH", "LMR CH");
-        Append(out, atis);
-    }
-    if (model == 0) Append(out, Lines(kCallSignsNewData));
-    Append(out, NewMarineSection(model, "USA", 0));
-    Append(out, NewMarineSection(model, "International", 1));
-    Append(out, NewMarineSection(model, "Canada", 2));
-    Append(out, NewWxSection(model));
-    if (dsc) Append(out, EmptyIdSections());
-    return out;
-}
-
-class NewDataReportTest : public ::testing::TestWithParam<int> {
+class EverySectionReportTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override { ResetWithPlans(); }
 };
 
-TEST_P(NewDataReportTest, IsTheWrittenOutTextByteForByte) {
+TEST_P(EverySectionReportTest, IsTheTypedFileByteForByte) {
     const int model = GetParam();
-    const RadioData d = NewData(model);
-    const std::vector<std::string> expected = ExpectedNewDataReport(model);
-    ExpectSameLines(BuildTextReportLines(d, model, gChannelPlan), expected);
-
-    std::string text;
-    for (size_t i = 0; i < expected.size(); ++i) text += (i ? "\r\n" : "") + expected[i];
-    EXPECT_EQ(BuildTextReport(d, model, gChannelPlan), text);
+    const RadioData d = EverySectionData(model);
+    const std::string golden = GoldenFile(model);
+    ExpectSameLines(BuildTextReportLines(d, model, gChannelPlan), FileLines(golden));
+    EXPECT_TRUE(BuildTextReport(d, model, gChannelPlan) + "\r\n" == golden)
+        << "the text differs from the file";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, NewDataReportTest, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryModel, EverySectionReportTest, ::testing::Range(0, kModelCount));
 
 // ---- One data set with every field away from its default.
 
@@ -546,6 +336,7 @@ struct ExpLmrCase {
     size_t dashesLength;
     const char* first;
     const char* second;
+    bool expTableFollows;  // the EXP table of its own stands after this one
 };
 
 const ExpLmrCase kExpLmrCases[] = {
@@ -553,36 +344,38 @@ const ExpLmrCase kExpLmrCases[] = {
      "CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name", 62,
      "--  ---  ------  --------  --------  ---  --  ---  --  ------------", 67,
      "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK        ",
-     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------"},
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------", false},
     {1, "##### Programable EXP Channel #####", "CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM", 49,
      "--  ---  ------  --------  --------  ---  --  ---", 49,
      "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM  ",
-     "2   bdno  ------  ---.----  163.5000  ---  --  ---  "},
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  ", false},
     {2, "##### Programable LMR Channel #####",
      "CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT", 90,
      "--  ---  ------  --------  --------  ---  --  ---  --  ------------  --  -------  ---  -------", 94,
      "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK          N   67.0Hz   CMP  254.1Hz",
-     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   "},
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   ",
+     false},
     {3, "##### Programable EXP Channel #####",
      "CH  CHD  ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name", 62,
      "--  ---  ------  --------  --------  ---  --  ---  --  ------------", 67,
      "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK        ",
-     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------"},
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------", false},
     {4, "##### Programable LMR Channel #####",
      "CH  CHD   ENABLE  RX(MHz)   TX(MHz)   LOW  UP  VS  CH Name      W/N  RXT      CMP  TXT", 86,
      "--  ----  ------  --------  --------  ---  --  --  ------------  --  -------  ---  -------", 90,
      "1   A  1  ENABLE  150.0000  150.0125  LOW  UP   3  WORK          N   67.0Hz   CMP  254.1Hz",
-     "2   bdno  ------  ---.----  163.5000  ---  --  --  ------------  --  023N     ---  754I   "},
+     "2   bdno  ------  ---.----  163.5000  ---  --  --  ------------  --  023N     ---  754I   ", false},
     {5, "##### Programable LMR Channel #####",
      "CH  CHD   ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT", 91,
      "--  ----  ------  --------  --------  ---  --  ---  --  ------------  --  -------  ---  -------", 95,
      "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK          N   67.0Hz   CMP  254.1Hz",
-     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   "},
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   ", true},
     {6, "##### Programable LMR Channel #####",
      "CH  CHD   ENABLE  RX(MHz)   TX(MHz)   LOW  UP  MEM  VS  CH Name      W/N  RXT      CMP  TXT", 91,
      "--  ----  ------  --------  --------  ---  --  ---  --  ------------  --  -------  ---  -------", 95,
      "1   A  1  ENABLE  150.0000  150.0125  LOW  UP  MEM   3  WORK          N   67.0Hz   CMP  254.1Hz",
-     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   "},
+     "2   bdno  ------  ---.----  163.5000  ---  --  ---  --  ------------  --  023N     ---  754I   ",
+     false},
 };
 
 TEST(ChangedDataReportTest, LmrExpTableOfEveryModel) {
@@ -600,8 +393,9 @@ TEST(ChangedDataReportTest, LmrExpTableOfEveryModel) {
         EXPECT_EQ(title[2].size(), c.dashesLength);
         EXPECT_EQ(title[3], c.first);
         EXPECT_EQ(title[4], c.second);
-        // The section lists all 40 records and is the last one (model 5 adds its EXP table after it).
-        EXPECT_EQ(lines.end() - title, c.model == 5 ? (1 + 2 + kExpChannels) * 2 + 1 : 1 + 2 + kExpChannels);
+        // The section lists all 40 records and is the last one but for an EXP table of its own.
+        const ptrdiff_t section = 1 + 2 + kExpChannels;
+        EXPECT_EQ(lines.end() - title, c.expTableFollows ? section * 2 + 1 : section);
     }
     const std::vector<std::string> five = BuildTextReportLines(d, 5, gChannelPlan);
     EXPECT_EQ(five[five.size() - kExpChannels - 2].size(), 98u);
@@ -612,7 +406,7 @@ TEST(ChangedDataReportTest, LmrExpTableOfEveryModel) {
 
 TEST(TextReportTest, BuildingChangesNoRecordAndNoImageByte) {
     ResetWithPlans();
-    for (int model = 0; model < 7; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         for (const RadioData& original : {NewData(model), ChangedData()}) {
             RadioData d = original;
             BuildTextReportLines(d, model, gChannelPlan);
@@ -676,7 +470,7 @@ TEST(TextReportTest, SectionsFollowInTheirOrderUnderTheirConditions) {
 
 TEST(TextReportTest, TextBeginsWithTwoLineEndsAndHasNoneAfterItsLastLine) {
     ResetWithPlans();
-    for (int model = 0; model < 7; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         const std::string text = BuildTextReport(ChangedData(), model, gChannelPlan);
         EXPECT_TRUE(text.starts_with("\r\n\r\n##### Available CH Group Setup #####\r\n")) << model;
         EXPECT_FALSE(text.ends_with("\n")) << model;

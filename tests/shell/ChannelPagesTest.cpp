@@ -12,8 +12,8 @@
 
 #include "BoxCloser.h"
 #include "ShellTestSupport.h"
-#include "model/Format.h"
 #include "platform/qt/QtPrompter.h"
+#include "tests/pages/channels/EnableMark.h"
 
 namespace fs = std::filesystem;
 
@@ -81,7 +81,7 @@ class ChannelPagesTest : public QObject {
         QCOMPARE(w.FindNode("PU 32")->text(0), QString("CH16"));
         Click(h.Widget(p.chkCEnable));
         QVERIFY(rec.Enable && h.Widget(p.chkCScan)->isEnabled());
-        QCOMPARE(w.FindNode("PU 32")->text(0), QString("CH16[Enable]"));
+        QCOMPARE(w.FindNode("PU 32")->text(0), QString::fromStdString("CH16" + kEnableMark));
 
         // The channel list shows the edits.
         ClickTreeNode(w, "PU");
@@ -89,7 +89,7 @@ class ChannelPagesTest : public QObject {
         int row = 1;
         while (row <= w.MSFlexGrid1->model()->rowCount() && Cell(w, row, 0) != "16") ++row;
         QCOMPARE(Cell(w, row, 4), QString("LOW"));
-        QCOMPARE(Cell(w, row, 7), QString::fromStdString(GetStrMem(rec.ScanMemory)));
+        QCOMPARE(Cell(w, row, 7), QString(scan ? "---" : "MEM"));
     }
 
     void lmrChannelTypedAndPasted() {
@@ -139,14 +139,13 @@ class ChannelPagesTest : public QObject {
         QTest::keyClick(txTone, Qt::Key_Down);
         QTest::keyClick(txTone, Qt::Key_Down);
         QCOMPARE(rec.TxCTCSS, 2);
-        QCOMPARE(txTone->currentText(), QString::fromStdString(p.cmbCTCSS[0].Items()[2].text));
+        QCOMPARE(txTone->currentText(), QString("69.3Hz"));
 
         // The LMR list shows every edit in the record's row.
         ClickTreeNode(w, "LMRChannel");
         QCOMPARE(EnabledPanel(w), w.pictB);
-        QCOMPARE(Cell(w, 1, 1), QString("[Enable]"));
-        QCOMPARE(Cell(w, 1, 2), QString::fromStdString(ChannelDisplayText(rec)));
-        QVERIFY(Cell(w, 1, 2).startsWith("12"));
+        QCOMPARE(Cell(w, 1, 1), QString::fromStdString(kEnableMark));
+        QCOMPARE(Cell(w, 1, 2), QString("12 "));
         QCOMPARE(Cell(w, 1, 3), QString("151.5000"));
         QCOMPARE(Cell(w, 1, 9), QString("HARBOUR 1X"));
         // And back to the channel from its row.
@@ -333,7 +332,7 @@ class ChannelPagesTest : public QObject {
         // blank is refused now, until it is filled in.
         Click(enable);
         QVERIFY(enable->isChecked() && gChExp[3].Enable);
-        QCOMPARE(w.FindNode("L 3")->text(0), QString("LMR3[Enable]"));
+        QCOMPARE(w.FindNode("L 3")->text(0), QString::fromStdString("LMR3" + kEnableMark));
         ClickTreeNode(w, "L 4");
         QCOMPARE(boxes.shown, 1);
         QCOMPARE(boxes.texts.last().replace("\r\n", "\n"),
@@ -387,7 +386,7 @@ class ChannelPagesTest : public QObject {
         QVERIFY(enable->isChecked());
         QVERIFY(rec.Enable && rec.LmrExp);
         QCOMPARE(rec.Group, (std::array<bool, 3>{}));
-        QCOMPARE(w.FindNode("L 1")->text(0), QString("LMR1[Enable]"));
+        QCOMPARE(w.FindNode("L 1")->text(0), QString::fromStdString("LMR1" + kEnableMark));
         QVERIFY(w.mDataChanged);
         QVERIFY(h.Widget(p.txtCRF)->isEnabled());
         QCOMPARE(QApplication::focusWidget(), enable);
@@ -408,7 +407,7 @@ class ChannelPagesTest : public QObject {
         QVERIFY(gChExp[1].Enable && gChExp[1].LmrExp);
         QCOMPARE(gChExp[1].Rxfreq, 150.5);
         QCOMPARE(gChExp[1].Txfreq, 151.25);
-        QCOMPARE(w.FindNode("L 1")->text(0), QString("LMR1[Enable]"));
+        QCOMPARE(w.FindNode("L 1")->text(0), QString::fromStdString("LMR1" + kEnableMark));
     }
 
     // A marine table with no channel on shows CH Enable ticked on each of its channels; a click on it
@@ -430,12 +429,12 @@ class ChannelPagesTest : public QObject {
         Click(enable);
         QVERIFY(enable->isChecked());
         QVERIFY(gChUsa[44].Enable);
-        QCOMPARE(w.FindNode("PU 44")->text(0), QString("CH22[Enable]"));
+        QCOMPARE(w.FindNode("PU 44")->text(0), QString::fromStdString("CH22" + kEnableMark));
         QVERIFY(w.mDataChanged);
         // Now on and the last one, it cannot be switched off.
         Click(enable);
         QVERIFY(enable->isChecked() && gChUsa[44].Enable);
-        QCOMPARE(w.FindNode("PU 44")->text(0), QString("CH22[Enable]"));
+        QCOMPARE(w.FindNode("PU 44")->text(0), QString::fromStdString("CH22" + kEnableMark));
     }
 
     void weatherChannels() {

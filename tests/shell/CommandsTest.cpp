@@ -8,6 +8,7 @@
 #include "files/SettingFileWriter.h"
 #include "model/Models.h"
 #include "shell/AboutBox.h"
+#include "tests/pages/channels/EnableMark.h"
 
 namespace fs = std::filesystem;
 
@@ -219,7 +220,7 @@ class CommandsTest : public QObject {
         WaitForNewData(w);
         QVERIFY(w.isEnabled());
         QCOMPARE(gImageLast, GetModelImageLast(4));
-        QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, 4)));
+        QCOMPARE(w.StatusText(3), QString("KV490"));
         QCOMPARE(w.mnuDestinationChild[1]->text(), QString("KV510-usa"));
 
         // Model 4 is one of the series: no question.
@@ -312,11 +313,12 @@ class CommandsTest : public QObject {
         QVERIFY(!w.Hourglass());
         // The tree shows the loaded data, the destination its tick.
         QCOMPARE(w.FindNode("PU")->text(0), QString("USA(AB)"));
-        QCOMPARE(w.FindNode("PU 20")->text(0).endsWith("[Enable]"), gChUsa[20].Enable);
+        QCOMPARE(w.FindNode("PU 20")->text(0).endsWith(QString::fromStdString(kEnableMark)),
+                 gChUsa[20].Enable);
         QVERIFY(w.mnuDestinationChild[0]->isChecked());  // KV490-usa
         QVERIFY(!w.mnuDestinationChild[1]->isChecked());
         QCOMPARE(h.store.Read("IniFilePath", "IniFileName_5", "none"), std::string("none"));
-        QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, 5)));
+        QCOMPARE(w.StatusText(3), QString("KV490"));  // the destination bit clear
         QCOMPARE(EnabledPanel(w), w.pictC);
         QVERIFY(w.tvTreeView->hasFocus());
         // The next Open offers the name chosen last.
@@ -566,7 +568,7 @@ class CommandsTest : public QObject {
         QVERIFY(w.isEnabled());
         QVERIFY(!w.Hourglass());
         VerifyGeneralWithTheFocus(w);
-        QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, 5)));
+        QCOMPARE(w.StatusText(3), QString("KV490"));  // the destination bit clear
         // The ticked item again: no question, applied again.
         const size_t boxes = h.prompter.boxes.size();
         w.mnuDestinationChild_Click(0);

@@ -8,6 +8,7 @@
 #include "shell/LayoutRules.h"
 #include "shell/ShellRules.h"
 #include "shell/TreeRules.h"
+#include "tests/pages/channels/EnableMark.h"
 
 class ShellRulesTest : public QObject {
     Q_OBJECT
@@ -65,21 +66,21 @@ class ShellRulesTest : public QObject {
         QCOMPARE(IndexOf(b, "ExpChannel"), 770);
         QCOMPARE(IndexOf(b, "E 40"), 810);
         QCOMPARE(b.groupNodeIndex, (std::array<int, 4>{5, 246, 487, 729}));
-        QCOMPARE(b.nodes[IndexOf(b, "L 3") - 1].text, std::string("LMR3[Enable]"));
+        QCOMPARE(b.nodes[IndexOf(b, "L 3") - 1].text, "LMR3" + kEnableMark);
         QCOMPARE(b.nodes[IndexOf(b, "E 3") - 1].text, std::string("EXP3"));
         QCOMPARE(b.nodes[IndexOf(b, "L 4") - 1].text, std::string("LMR4"));
-        QCOMPARE(b.nodes[IndexOf(b, "E 4") - 1].text, std::string("EXP4[Enable]"));
+        QCOMPARE(b.nodes[IndexOf(b, "E 4") - 1].text, "EXP4" + kEnableMark);
         QCOMPARE(b.nodes[IndexOf(b, "LMRChannel") - 1].text, std::string("LMR Channel"));
         QCOMPARE(b.nodes[IndexOf(b, "PU 33") - 1].parentKey, std::string("PU"));
         // Every marine record has its node, enabled or not.
         const ChannelRec& ch16 = d.chUsa[32];
-        QCOMPARE(b.nodes[IndexOf(b, "PU 32") - 1].text, "CH16" + std::string(ch16.Enable ? "[Enable]" : ""));
+        QCOMPARE(b.nodes[IndexOf(b, "PU 32") - 1].text, "CH16" + (ch16.Enable ? kEnableMark : ""));
         d.chUsa[0].Enable = false;
         QCOMPARE(BuildTreeNodes(d, 5, plan).nodes[IndexOf(b, "PU 0") - 1].text, std::string("CH00"));
         // Other models mark both lists by Enable alone.
         const TreeBuild b4 = BuildTreeNodes(d, 4, plan);
-        QCOMPARE(b4.nodes[IndexOf(b4, "L 4") - 1].text, std::string("LMR4[Enable]"));
-        QCOMPARE(b4.nodes[IndexOf(b4, "E 4") - 1].text, std::string("EXP4[Enable]"));
+        QCOMPARE(b4.nodes[IndexOf(b4, "L 4") - 1].text, "LMR4" + kEnableMark);
+        QCOMPARE(b4.nodes[IndexOf(b4, "E 4") - 1].text, "EXP4" + kEnableMark);
     }
 
     void onlyIntlAndTheExpWordOfOtherModels() {

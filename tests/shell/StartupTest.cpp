@@ -18,6 +18,7 @@
 #include "shell/HelpContexts.h"
 #include "shell/LayoutRules.h"
 #include "shell/TreeRules.h"
+#include "tests/pages/channels/EnableMark.h"
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -34,8 +35,7 @@ class StartupTest : public QObject {
         QVERIFY(w.isEnabled());
         QVERIFY(!w.Hourglass());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, 5)));
-        QVERIFY(!w.StatusText(3).isEmpty());
+        QCOMPARE(w.StatusText(3), QString("KV510"));
         QVERIFY(!w.mDataChanged);
         QCOMPARE(w.mSelectedNodeIndex, -1);
 
@@ -178,7 +178,7 @@ class StartupTest : public QObject {
         QVERIFY(w.FindNode("General") && w.FindNode("Usable") && w.FindNode("Common") && w.FindNode("PW"));
         if (QTreeWidgetItem* pu = w.FindNode("PU 32")) {
             QCOMPARE(pu->text(0).startsWith("CH16"), true);
-            QCOMPARE(pu->text(0).endsWith("[Enable]"), gChUsa[32].Enable);
+            QCOMPARE(pu->text(0).endsWith(QString::fromStdString(kEnableMark)), gChUsa[32].Enable);
         }
         if (QTreeWidgetItem* lmr = w.FindNode("LMRChannel")) {
             QCOMPARE(lmr->text(0),

@@ -12,6 +12,7 @@
 #include "model/Codec.h"
 #include "model/Rules.h"
 #include "shell/TreeRules.h"
+#include "tests/pages/channels/EnableMark.h"
 
 namespace {
 
@@ -134,7 +135,8 @@ class TransferCommandsTest : public QObject {
             QCOMPARE(w.NodeAt(i)->text(0).toStdString(), expected.nodes[size_t(i) - 1].text);
         }
         QCOMPARE(w.FindNode("PI") != nullptr, !intlBefore);
-        QCOMPARE(w.FindNode("PU 32")->text(0).endsWith("[Enable]"), radio.chUsa[32].Enable);
+        QCOMPARE(w.FindNode("PU 32")->text(0).endsWith(QString::fromStdString(kEnableMark)),
+                 radio.chUsa[32].Enable);
         // The data no longer belong to a file and count as unchanged; the General page is shown.
         QCOMPARE(gCurrentFile, std::string());
         QCOMPARE(w.windowTitle(), QString(kPlainCaption));

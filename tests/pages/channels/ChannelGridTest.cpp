@@ -7,6 +7,7 @@
 
 #include "model/Format.h"
 #include "tests/pages/channels/ChannelGridFixture.h"
+#include "tests/pages/channels/EnableMark.h"
 
 namespace pages {
 namespace {
@@ -81,10 +82,7 @@ TEST_F(ChannelGridTest, MarineListShowsEnabledChannelsInTableOrder) {
 
 TEST_F(ChannelGridTest, MarineRowTextsComeFromRecordAndPlan) {
     StartModel(0);
-    const int dupSlot = 40;  // channel 20, which has a duplex receive frequency
-    const ChannelPlanRec& p = gChannelPlan[dupSlot];
-    ASSERT_GT(p.RxFreqDup, 0);
-    ASSERT_NE(FormatFreq3(p.RxFreqDup), FormatFreq3(p.RxFreq));
+    const int dupSlot = 40;  // channel 20: 157.000 MHz, in duplex received on 161.600 MHz
     EnableOnly(gChUsa, {dupSlot});
     ChannelRec& rec = gChUsa[dupSlot];
     rec.Duplex = true;
@@ -97,16 +95,15 @@ TEST_F(ChannelGridTest, MarineRowTextsComeFromRecordAndPlan) {
     rec.ChTag = "harbour";
 
     list.ShowUsaChannelList(false);
-    EXPECT_EQ(Row(1), (Texts{p.Label, FormatFreq3(p.RxFreqDup), FormatFreq3(p.TxFreq), "TX", "LOW", "--",
-                             "DUP", "MEM", " 2", "harbour"}));
+    EXPECT_EQ(Row(1), (Texts{"20", "161.600", "157.000", "TX", "LOW", "--", "DUP", "MEM", " 2", "harbour"}));
 
     struct Case {
         bool duplex, rxOnly;
-        std::string rx, tx;
+        const char *rx, *tx;
     };
-    const Case cases[] = {{false, false, FormatFreq3(p.RxFreq), FormatFreq3(p.TxFreq)},
-                          {true, true, FormatFreq3(p.RxFreqDup), "---.---"},
-                          {false, true, FormatFreq3(p.RxFreq), "---.---"}};
+    const Case cases[] = {{false, false, "157.000", "157.000"},
+                          {true, true, "161.600", "---.---"},
+                          {false, true, "157.000", "---.---"}};
     for (const Case& c : cases) {
         rec.Duplex = c.duplex;
         rec.RxOnly = c.rxOnly;
@@ -128,8 +125,9 @@ TEST_F(ChannelGridTest, EachMarineListUsesItsOwnTable) {
         const char* key;
         std::vector<ChannelRec>* table;
         int slot;
+        const char* label;
     };
-    const Case cases[] = {{"PU", &gChUsa, 32}, {"PI", &gChInt, 33}, {"pc", &gChCan, 18}};
+    const Case cases[] = {{"PU", &gChUsa, 32, "16"}, {"PI", &gChInt, 33, "16A"}, {"pc", &gChCan, 18, "09"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         StartModel(0);
@@ -137,7 +135,7 @@ TEST_F(ChannelGridTest, EachMarineListUsesItsOwnTable) {
         c.table->at(c.slot).Enable = true;
         list.ShowChannelList(c.key);
         ASSERT_EQ(grid.Rows(), 2);
-        EXPECT_EQ(grid.TextMatrix(1, 0), gChannelPlan[c.slot].Label);
+        EXPECT_EQ(grid.TextMatrix(1, 0), c.label);
         ExpectListPageShown();
     }
 }
@@ -157,9 +155,9 @@ TEST_F(ChannelGridTest, InitChannelGridSetsTheLookAndLeavesTheUsaListWithoutShow
     EXPECT_EQ(look.backColorBkg, 0xFFFFFFu);
     EXPECT_TRUE(look.fontBold);
 
-    std::vector<ChannelRec> enabled;
-    EXPECT_EQ(grid.Rows(), CopyEnabledChannels(enabled, gChUsa) + 1);
-    EXPECT_EQ(grid.TextMatrix(1, 0), gChannelPlan[enabled[0].Position].Label);
+    // The 54 channels the new USA table has on, under the title row; the first is 01A.
+    EXPECT_EQ(grid.Rows(), 55);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "01A");
     EXPECT_EQ(host.disableAllCount, 0);
     EXPECT_EQ(host.front, Panel::C);
 }
@@ -193,13 +191,13 @@ TEST_F(ChannelGridTest, LmrAndExpColumnsPerModel) {
 TEST_F(ChannelGridTest, ModelFiveMarksOnlyLmrRecordsInTheLmrList) {
     struct Case {
         int model;
-        const char* lmrMark;
-        const char* expMark;
+        std::string lmrMark;
+        std::string expMark;
     };
-    const Case cases[] = {{5, "[Enable]", ""},
-                          {0, "[Enable]", "[Enable]"},
-                          {6, "[Enable]", "[Enable]"},
-                          {1, "[Enable]", "[Enable]"}};
+    const Case cases[] = {{5, kEnableMark, ""},
+                          {0, kEnableMark, kEnableMark},
+                          {6, kEnableMark, kEnableMark},
+                          {1, kEnableMark, kEnableMark}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         StartModel(c.model);
@@ -345,7 +343,7 @@ TEST_F(ChannelGridTest, LmrRowTextsAndTheSameTextsInTheExpList) {
     gChExp[13].RxCTCSS = gChExp[13].TxCTCSS = gChExp[13].RxDCS = gChExp[13].TxDCS = 0;
 
     list.ShowExpChannelList(true);
-    EXPECT_EQ(Row(12), (Texts{"12", "[Enable]", "A  7", "150.5000", "151.5000", "LOW", "UP", "---", " 1",
+    EXPECT_EQ(Row(12), (Texts{"12", kEnableMark, "A  7", "150.5000", "151.5000", "LOW", "UP", "---", " 1",
                               "work crew", "N ", "67.0Hz", "CMP", "023I"}));
     EXPECT_EQ(grid.TextMatrix(13, ColumnOf("RxTone")), "-------");
 

@@ -2,6 +2,7 @@
 // switch off the last channel that is on, and the tree texts that follow.
 #include <gtest/gtest.h>
 
+#include "tests/pages/channels/EnableMark.h"
 #include "tests/pages/channels/MarinePageFixture.h"
 
 namespace pages {
@@ -77,7 +78,7 @@ TEST_F(EnableRule, LastMarineChannelCannotBeSwitchedOff) {
     Click(p.chkCEnable);
     EXPECT_TRUE(gChUsa[kSlot16].Enable);
     EXPECT_TRUE(p.txtCRF.Enabled());
-    EXPECT_EQ(SelectedNodeText(), "CH16[Enable]");
+    EXPECT_EQ(SelectedNodeText(), "CH16" + kEnableMark);
 }
 
 TEST_F(EnableRule, OnlyTheSameTableKeepsAMarineChannelOn) {
@@ -105,7 +106,7 @@ TEST_F(EnableRule, SwitchingAMarineChannelOnStoresAndMarksIt) {
     EXPECT_EQ(rec.TXPower, 3);
     EXPECT_TRUE(p.txtCRF.Enabled());
     EXPECT_TRUE(p.chkCTXOnly.Enabled());
-    EXPECT_EQ(SelectedNodeText(), "CH01A[Enable]");
+    EXPECT_EQ(SelectedNodeText(), "CH01A" + kEnableMark);
     EXPECT_TRUE(host.focus.Has(p.chkCEnable));
     EXPECT_TRUE(host.dataChanged);
 }
@@ -191,7 +192,7 @@ TEST_F(EnableRule, RecordOwnedByTheOtherListKeepsItselfOn) {
     EXPECT_TRUE(gChExp[4].Enable);
     EXPECT_TRUE(gChExp[4].LmrExp);
     EXPECT_EQ(gChExp[4].Group, (std::array<bool, 3>{}));
-    EXPECT_EQ(SelectedNodeText(), "LMR4[Enable]");
+    EXPECT_EQ(SelectedNodeText(), "LMR4" + kEnableMark);
     EXPECT_EQ(host.NodeText(ExpNode(4)), "EXP4");
 }
 
@@ -207,7 +208,7 @@ TEST_F(EnableRule, TickingAGroupMovesAnLmrRecordIntoTheExpList) {
     EXPECT_FALSE(rec.LmrExp);
     EXPECT_TRUE(rec.Enable);
     EXPECT_EQ(rec.Group, (std::array<bool, 3>{true, false, false}));
-    EXPECT_EQ(SelectedNodeText(), "EXP7[Enable]");
+    EXPECT_EQ(SelectedNodeText(), "EXP7" + kEnableMark);
     EXPECT_EQ(host.NodeText(LmrNode(7)), "LMR7");
     EXPECT_TRUE(host.focus.Has(p.chkCGroup[0]));
 
@@ -231,12 +232,12 @@ TEST_F(EnableRule, OtherModelsMarkOnlyTheEditedList) {
         ShowExp(2, true);
         Click(p.chkCEnable);
         EXPECT_TRUE(gChExp[2].Enable);
-        EXPECT_EQ(SelectedNodeText(), word + "2[Enable]");
+        EXPECT_EQ(SelectedNodeText(), word + "2" + kEnableMark);
         EXPECT_EQ(host.NodeText(ExpNode(2)), "EXP2");
 
         ShowExp(2, false);
         Click(p.chkCGroup[1]);
-        EXPECT_EQ(SelectedNodeText(), "EXP2[Enable]");
+        EXPECT_EQ(SelectedNodeText(), "EXP2" + kEnableMark);
         EXPECT_EQ(host.NodeText(LmrNode(2)), word + "2");
     }
 }
@@ -282,18 +283,19 @@ TEST_F(EnableRule, RefusedClearSwitchesOnARecordThatIsOff) {
         bool lmrPage;  // else the EXP page, where the only ticked group box is cleared
         bool lmrExp, enable;
         std::array<bool, 3> groups;
-        const char* wantNode;
+        std::string wantNode;
     };
     constexpr std::array<bool, 3> kAll{true, true, true}, kIntl{false, true, false}, kCan{false, false, true};
     const Case cases[] = {
         // New data: EXP records in every group, off, shown ticked in the LMR list (EXP on model index 0).
-        {"model 4 new data", 4, true, false, true, false, false, kAll, "LMR9[Enable]"},
-        {"model 2 new data", 2, true, false, true, false, false, kAll, "LMR9[Enable]"},
-        {"model 6 new data", 6, true, false, true, false, false, kAll, "LMR9[Enable]"},
-        {"model 0 new data", 0, true, false, true, false, false, kAll, "EXP9[Enable]"},
-        {"EXP record of a list that is not usable", 4, true, false, true, false, true, kIntl, "LMR9[Enable]"},
-        {"LMR record with a group, off", 4, true, true, false, true, false, kIntl, "EXP9[Enable]"},
-        {"EXP record in a group, off", 0, false, true, false, false, false, kCan, "EXP9[Enable]"},
+        {"model 4 new data", 4, true, false, true, false, false, kAll, "LMR9" + kEnableMark},
+        {"model 2 new data", 2, true, false, true, false, false, kAll, "LMR9" + kEnableMark},
+        {"model 6 new data", 6, true, false, true, false, false, kAll, "LMR9" + kEnableMark},
+        {"model 0 new data", 0, true, false, true, false, false, kAll, "EXP9" + kEnableMark},
+        {"EXP record of a list that is not usable", 4, true, false, true, false, true, kIntl,
+         "LMR9" + kEnableMark},
+        {"LMR record with a group, off", 4, true, true, false, true, false, kIntl, "EXP9" + kEnableMark},
+        {"EXP record in a group, off", 0, false, true, false, false, false, kCan, "EXP9" + kEnableMark},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,7 +345,7 @@ TEST_F(EnableRule, RefusedClearSwitchesOnAMarineChannelOfATableWithNoneOn) {
     EXPECT_EQ(p.chkCEnable.Value(), 1);
     EXPECT_TRUE(gChUsa[kSlot16].Enable);
     EXPECT_EQ(gChUsa[kSlot16].Group, (std::array<bool, 3>{}));
-    EXPECT_EQ(SelectedNodeText(), "CH16[Enable]");
+    EXPECT_EQ(SelectedNodeText(), "CH16" + kEnableMark);
     EXPECT_TRUE(host.focus.Has(p.chkCEnable));
     EXPECT_TRUE(host.dataChanged);
 
@@ -368,7 +370,7 @@ TEST_F(EnableRule, TheOtherListsNodeIsTheSameRecordsWhateverMarineGroupsAreUsabl
     ShowExp(40, true);
     Click(p.chkCEnable);
     EXPECT_EQ(host.channelNodeTexts,
-              (std::map<std::string, std::string>{{"L 40", "LMR40[Enable]"}, {"E 40", "EXP40"}}));
+              (std::map<std::string, std::string>{{"L 40", "LMR40" + kEnableMark}, {"E 40", "EXP40"}}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // and records whose stored values lie outside what the page can show.
 #include <gtest/gtest.h>
 
-#include "model/Format.h"
 #include "tests/pages/channels/MarinePageFixture.h"
 
 namespace pages {
@@ -21,8 +20,8 @@ TEST_P(MarinePageEveryModel, NumberAndFrequenciesComeFromThePlanSlot) {
         {kSlot16, false, false, "16", "", 2, "156.800", "156.800"},
         {kSlot16, true, false, "16", "", 2, "161.400", "156.800"},
         {kSlot01A, false, false, "01", "A", 2, "156.050", "156.050"},
-        {239, false, false, "119", "A", 3, "", ""},
-        {200, false, false, "100", "", 3, "", ""},
+        {239, false, false, "119", "A", 3, "158.975", "158.975"},
+        {200, false, false, "100", "", 3, "158.025", "158.025"},
         {2, false, true, "01", "", 2, "156.050", "---.---"},
     };
     for (const auto& c : cases) {
@@ -34,9 +33,8 @@ TEST_P(MarinePageEveryModel, NumberAndFrequenciesComeFromThePlanSlot) {
         EXPECT_EQ(p.txtCN[0].Text(), c.number);
         EXPECT_EQ(p.txtCN[0].MaxLength(), c.maxLength);
         EXPECT_EQ(p.txtCN[1].Text(), c.suffix);
-        const ChannelPlanRec& plan = gChannelPlan[c.slot];
-        EXPECT_EQ(p.txtCRF.Text(), *c.rx ? c.rx : FormatFreq3(plan.RxFreq));
-        EXPECT_EQ(p.txtCTF.Text(), *c.tx ? c.tx : FormatFreq3(plan.TxFreq));
+        EXPECT_EQ(p.txtCRF.Text(), c.rx);
+        EXPECT_EQ(p.txtCTF.Text(), c.tx);
         for (const TextBox* box : {&p.txtCN[0], &p.txtCN[1], &p.txtCRF, &p.txtCTF}) {
             EXPECT_TRUE(box->Locked());
             EXPECT_EQ(box->BackColour(), kButtonFace);

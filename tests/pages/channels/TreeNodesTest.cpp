@@ -6,6 +6,7 @@
 
 #include "model/State.h"
 #include "pages/channels/TreeNodes.h"
+#include "tests/pages/channels/EnableMark.h"
 
 namespace pages {
 namespace {
@@ -99,12 +100,13 @@ TEST(ChannelNodeTextTest, TextsOfTheChannelNodes) {
     InitChTable(d.chUsa, plan);
     InitChTable(d.chCan, plan);
     EXPECT_EQ(ChannelNodeText(TreeKey("PU 32"), true, d, 4, plan),
-              std::optional<std::string>("CH16[Enable]"));
+              std::optional<std::string>("CH16" + kEnableMark));
     EXPECT_EQ(ChannelNodeText(TreeKey("PC 3"), false, d, 4, plan), std::optional<std::string>("CH01A"));
-    EXPECT_EQ(ChannelNodeText(TreeKey("L 4"), true, d, 4, plan), std::optional<std::string>("LMR4[Enable]"));
+    EXPECT_EQ(ChannelNodeText(TreeKey("L 4"), true, d, 4, plan),
+              std::optional<std::string>("LMR4" + kEnableMark));
     EXPECT_EQ(ChannelNodeText(TreeKey("L 4"), false, d, 0, plan), std::optional<std::string>("EXP4"));
     EXPECT_EQ(ChannelNodeText(TreeKey("E 40"), true, d, 5, plan),
-              std::optional<std::string>("EXP40[Enable]"));
+              std::optional<std::string>("EXP40" + kEnableMark));
     // Keys of no channel, and records outside their table or the plan.
     for (const char* key : {"PU", "PU 240", "PI 3", "L 0", "E 41", "PW", "SM 1", "General"}) {
         EXPECT_EQ(ChannelNodeText(TreeKey(key), true, d, 4, plan), std::nullopt) << key;

@@ -72,7 +72,7 @@ TEST_F(WeatherPageTest, FillShowsPlanLabelsAndRecordsPerModel) {
         gBusy = false;
         EXPECT_EQ(gChWx, before);
         EXPECT_EQ(weather.lblWX[0].Caption(), "WX01[162.550MHz]");
-        EXPECT_EQ(weather.lblWX[9].Caption(), gWxPlan[10].Label);
+        EXPECT_EQ(weather.lblWX[9].Caption(), "WX10[163.275MHz]");
         EXPECT_EQ(weather.txtDTagName[0].Text(), "162.550MHZ");
         EXPECT_EQ(weather.chkDEnable[1].Value(), 0);
         EXPECT_EQ(weather.chkDScan[1].Value(), 1);
