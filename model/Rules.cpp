@@ -20,22 +20,10 @@ bool IsGroupUsable(const Image& image, int group) {
     return group >= 0 && group <= 3 && GetBit(image[kGroupFlags], 3 - group) == 1;
 }
 
-std::span<const ChannelRec> MarineTable(const RadioData& d, int group) {
-    const std::vector<ChannelRec>* table = nullptr;
-    switch (group) {
-        case 0:
-            table = &d.chUsa;
-            break;
-        case 1:
-            table = &d.chInt;
-            break;
-        case 2:
-            table = &d.chCan;
-            break;
-        default:
-            return {};
-    }
-    // A slot is a channel index only inside the plan.
+// The records of a marine group's table that lie inside the plan: a slot is a channel index only there.
+std::span<const ChannelRec> PlanSlotsOf(const RadioData& d, int group) {
+    const std::vector<ChannelRec>* table = d.MarineTable(group);
+    if (!table) return {};
     return std::span<const ChannelRec>(*table).first(std::min<size_t>(table->size(), kMarineSlots));
 }
 
@@ -75,7 +63,7 @@ int FindFirstEnabledCh(std::span<const ChannelRec> table) {
 
 int FindFirstEnabledChAnyGroup(const RadioData& d, int group) {
     if (group < 0 || group > 2) return chidx::kNone;
-    int slot = FindFirstEnabledCh(MarineTable(d, group));
+    int slot = FindFirstEnabledCh(PlanSlotsOf(d, group));
     if (slot >= 0) return slot;
     int k = FindFirstEnabledCh(d.ExpTable());
     return k >= 0 ? chidx::kExpFirst + k : chidx::kNone;

@@ -24,10 +24,10 @@ struct RadioData {
     std::vector<ChannelRec> chUsa;      // 0-239 once built
     std::vector<ChannelRec> chInt;
     std::vector<ChannelRec> chCan;
-    std::vector<ChannelRec> chWx;       // 0-9 once built; record n-1 is weather channel n
-    std::array<ChannelRec, kExpChannels + 1> chExp{};     // 1-40; element 0 unused
-    std::array<IdEntryRec, kMemoryIds + 1> memoryId{};    // 1-40; element 0 unused
-    std::array<IdEntryRec, kGroupIds + 1> groupId{};      // 1-10; element 0 unused
+    std::vector<ChannelRec> chWx;                       // 0-9 once built; record n-1 is weather channel n
+    std::array<ChannelRec, kExpChannels + 1> chExp{};   // 1-40; element 0 unused
+    std::array<IdEntryRec, kMemoryIds + 1> memoryId{};  // 1-40; element 0 unused
+    std::array<IdEntryRec, kGroupIds + 1> groupId{};    // 1-10; element 0 unused
     RadioSetupRec setup;
 
     // The LMR/EXP records 1-40 as a table walked from its lower bound.
@@ -35,6 +35,13 @@ struct RadioData {
     std::span<const ChannelRec> ExpTable() const { return std::span<const ChannelRec>(chExp).subspan(1); }
     std::span<IdEntryRec> MemoryIds() { return std::span<IdEntryRec>(memoryId).subspan(1); }
     std::span<IdEntryRec> GroupIds() { return std::span<IdEntryRec>(groupId).subspan(1); }
+    // The marine table of channel group 0 (USA), 1 (INTL) or 2 (CANADA); nullptr for any other group.
+    std::vector<ChannelRec>* MarineTable(int group) {
+        return group == 0 ? &chUsa : group == 1 ? &chInt : group == 2 ? &chCan : nullptr;
+    }
+    const std::vector<ChannelRec>* MarineTable(int group) const {
+        return group == 0 ? &chUsa : group == 1 ? &chInt : group == 2 ? &chCan : nullptr;
+    }
 
     bool operator==(const RadioData&) const = default;
 };

@@ -298,12 +298,10 @@ void MainWindow::RunPageProcedure(const PageCall& call) {
             pages_->channelList.ShowChannelList(call.key);
             break;
         case PageProc::MarineChannel: {
-            std::vector<ChannelRec>& table = call.group == MarineGroup::Usa    ? gChUsa
-                                             : call.group == MarineGroup::Intl ? gChInt
-                                                                               : gChCan;
+            std::vector<ChannelRec>* table = gData.MarineTable(call.group);
             // A number outside the table skips the page; the hint and the flag are still handled.
-            if (call.record >= 0 && call.record < static_cast<long>(table.size()))
-                pages_->channel.DispP_CH(table[call.record]);
+            if (table && call.record >= 0 && call.record < static_cast<long>(table->size()))
+                pages_->channel.DispP_CH((*table)[call.record]);
             break;
         }
         case PageProc::ExpChannel:

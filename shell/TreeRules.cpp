@@ -141,9 +141,7 @@ PageCall DispatchNode(const std::optional<std::string>& key, const std::optional
         call.proc = PageProc::ChannelList;
     } else if (list == KeyList::Usa || list == KeyList::Intl || list == KeyList::Can) {
         call.proc = PageProc::MarineChannel;
-        call.group = list == KeyList::Usa    ? MarineGroup::Usa
-                     : list == KeyList::Intl ? MarineGroup::Intl
-                                             : MarineGroup::Can;
+        call.group = parent.GroupIndex();
         const double n = TreeKey(*key).Number();
         call.record = std::fabs(n) < 1e9 ? RoundHalfEven(n) : -1;
     } else if (list == KeyList::Lmr || list == KeyList::Exp) {

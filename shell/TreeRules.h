@@ -76,14 +76,12 @@ enum class PageProc {
     GroupIdEntry,   // ShowGroupIdEntry(key)
 };
 
-// The marine group whose table holds a marine channel node's record.
-enum class MarineGroup { Usa, Intl, Can };
-
+// The page procedure a node leads to, with what it takes.
 struct PageCall {
     PageProc proc = PageProc::General;
     std::string key;  // the node's own key, for the procedures that take it
     bool isLmr = false;
-    MarineGroup group = MarineGroup::Usa;
+    int group = 0;    // MarineChannel: the channel group, 0 USA, 1 INTL, 2 CANADA
     long record = 0;  // the key's number, rounded
 };
 

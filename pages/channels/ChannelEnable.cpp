@@ -24,19 +24,6 @@ KeyKind KindOfKey(std::string_view key) {
     return KeyKind::None;
 }
 
-std::vector<ChannelRec>* MarineTableOf(std::string_view key) {
-    switch (TreeKey(key).List()) {
-        case KeyList::Usa:
-            return &gChUsa;
-        case KeyList::Intl:
-            return &gChInt;
-        case KeyList::Can:
-            return &gChCan;
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 bool ChannelPage::CurrentRecordIsOn() const {
@@ -53,7 +40,7 @@ bool ChannelPage::IsLastEnabledChannel() const {
     if (!rec) return true;
     switch (KindOfKey(key)) {
         case KeyKind::Marine: {
-            for (const ChannelRec& other : *MarineTableOf(key)) {
+            for (const ChannelRec& other : *gData.MarineTable(TreeKey(key).GroupIndex())) {
                 if (&other != rec && other.Enable) return false;
             }
             return true;

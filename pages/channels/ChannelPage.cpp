@@ -146,16 +146,8 @@ void ChannelPage::SizeControlspictC(bool editable) {
 ChannelRec* ChannelPage::CurrentRecord() const {
     // A list's own key ("PU") names no channel.
     const TreeKey key(host_.SelectedKey());
-    switch (key.List()) {
-        case KeyList::Usa:
-            return MarineRecord(gChUsa, key.Entry());
-        case KeyList::Intl:
-            return MarineRecord(gChInt, key.Entry());
-        case KeyList::Can:
-            return MarineRecord(gChCan, key.Entry());
-        default:
-            return CurrentExpRecord();
-    }
+    if (!key.IsMarine()) return CurrentExpRecord();
+    return MarineRecord(*gData.MarineTable(key.GroupIndex()), key.Entry());
 }
 
 ChannelRec* ChannelPage::CurrentExpRecord() const {

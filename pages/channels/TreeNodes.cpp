@@ -57,7 +57,8 @@ std::optional<double> ReadNumber(std::string_view key) {
     const char* first = digits.data();
     if (*first == '+') ++first;
     double value = 0;
-    const auto [end, ec] = std::from_chars(first, digits.data() + digits.size(), value, std::chars_format::fixed);
+    const auto [end, ec] =
+        std::from_chars(first, digits.data() + digits.size(), value, std::chars_format::fixed);
     if (ec == std::errc::result_out_of_range) return digits[0] == '-' ? -HUGE_VAL : HUGE_VAL;
     return value;
 }
@@ -100,6 +101,19 @@ bool TreeKey::IsListNode() const {
     if (list_ == KeyList::Lmr) return text_ == "LMRChannel" || text_ == "LMRCHANNEL";
     if (list_ == KeyList::Exp) return text_ == "ExpChannel" || text_ == "EXPCHANNEL";
     return list_ != KeyList::None && text_ == Letters(list_);
+}
+
+int TreeKey::GroupIndex() const {
+    switch (list_) {
+        case KeyList::Usa:
+            return 0;
+        case KeyList::Intl:
+            return 1;
+        case KeyList::Can:
+            return 2;
+        default:
+            return -1;
+    }
 }
 
 int TreeKey::Entry() const {

@@ -33,6 +33,8 @@ class TreeKey {
     // first one ("LMRChannel" and "L 3" belong to the LMR list); None for every other key.
     KeyList List() const { return list_; }
     bool IsMarine() const { return list_ == KeyList::Usa || list_ == KeyList::Intl || list_ == KeyList::Can; }
+    // The channel group of a marine list's key: 0 USA, 1 INTL, 2 CANADA; -1 for every other key.
+    int GroupIndex() const;
     // The list's own node: its letters alone ("PU", "SM"), or the root of the LMR or EXP list.
     bool IsListNode() const;
 

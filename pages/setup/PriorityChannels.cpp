@@ -77,20 +77,10 @@ void FillPriorityCombo(ComboBox& combo, const std::string& groupCaption) {
     combo.Clear();
     combo.AddItem("Off", chidx::kNone);
     const char first = groupCaption.empty() ? '\0' : ToUpperAscii(groupCaption[0]);
-    int base = 0;
-    const std::vector<ChannelRec>* table = nullptr;
-    if (first == 'U') {
-        base = kPriorityListUsa;
-        table = &gChUsa;
-    } else if (first == 'I') {
-        base = kPriorityListIntl;
-        table = &gChInt;
-    } else if (first == 'C') {
-        base = kPriorityListCanada;
-        table = &gChCan;
-    } else {
-        return;  // the LMR/EXP row has no priority channel
-    }
+    const int group = first == 'U' ? 0 : first == 'I' ? 1 : first == 'C' ? 2 : -1;
+    const std::vector<ChannelRec>* table = gData.MarineTable(group);
+    if (!table) return;  // the LMR/EXP row has no priority channel
+    const int base = kPriorityListUsa + imageaddr::kPriorityListBytes * group;
     for (int c : GetGroupChannelList(base)) {
         if (c <= chidx::kMarineLast) {
             if (c >= static_cast<int>(table->size())) continue;

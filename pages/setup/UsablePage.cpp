@@ -21,19 +21,6 @@ bool ValidRow(int index) {
     return index >= 0 && index < kUsableRows;
 }
 
-std::vector<ChannelRec>* MarineTable(int index) {
-    switch (index) {
-        case 0:
-            return &gChUsa;
-        case 1:
-            return &gChInt;
-        case 2:
-            return &gChCan;
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 bool PadStatusName(bool silent, int length, TextBox& box, std::string& value) {
@@ -189,7 +176,7 @@ void UsablePage::GiveFirstChannel(int index) {
     }
     // Slot 0's bit stays set until the image is rebuilt from the records, so a second tick adds nothing.
     gImage[base] |= 0x80;
-    std::vector<ChannelRec>* table = MarineTable(index);
+    std::vector<ChannelRec>* table = gData.MarineTable(index);
     if (table && !table->empty()) (*table)[0].Enable = true;
 }
 

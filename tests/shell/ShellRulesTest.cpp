@@ -179,8 +179,8 @@ class ShellRulesTest : public QObject {
             QCOMPARE(call.isLmr, c.isLmr);
             if (c.proc == PageProc::MarineChannel) QCOMPARE(call.record, c.record);
         }
-        QCOMPARE(DispatchNode(std::string("PI 17"), std::string("PI")).group, MarineGroup::Intl);
-        QCOMPARE(DispatchNode(std::string("PC 1"), std::string("PC")).group, MarineGroup::Can);
+        QCOMPARE(DispatchNode(std::string("PI 17"), std::string("PI")).group, 1);
+        QCOMPARE(DispatchNode(std::string("PC 1"), std::string("PC")).group, 2);
     }
 
     void captionAndFileName() {
