@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Format.h"
+#include "model/Models.h"
 #include "tests/pages/channels/MarinePageFixture.h"
 
 namespace pages {
@@ -253,7 +254,7 @@ TEST_F(MarinePageFixture, DisplayWhileBusyLeavesTheFlagSet) {
     gBusy = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, MarinePageEveryModel, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryModel, MarinePageEveryModel, ::testing::Range(0, kModelCount));
 
 }  // namespace
 }  // namespace pages
