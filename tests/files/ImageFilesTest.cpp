@@ -14,11 +14,15 @@
 #include "platform/testing/FakeClock.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/files/TempFolder.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
+using expected_models::Expected;
+using expected_models::ExpectedModel;
+using expected_models::kExpectedModels;
 constexpr year_month_day kToday{year(2026), June, day(15)};
 constexpr const char* kTitle = "PC Program for KV510 Series";
 
@@ -56,7 +60,7 @@ class ImageFilesTest : public ::testing::Test {
 };
 
 TEST_F(ImageFilesTest, ExportThenImportGivesTheSameImage) {
-    for (int model : {0, 1, 5}) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE("model " + std::to_string(model));
         RadioData d = NewData(model);
         d.image[0x3FF2] = 2;  // as the radio's own images hold it
@@ -69,7 +73,7 @@ TEST_F(ImageFilesTest, ExportThenImportGivesTheSameImage) {
         ASSERT_TRUE(ExportHexImage(path, d, model, kToday, prompter));
         const std::string file = TempFolder::Read(path);
         ASSERT_EQ(file, FileOf(d));  // the exported form stays in the image
-        EXPECT_EQ(file.size(), model == 1 ? 8192u : 16384u);
+        EXPECT_EQ(file.size(), static_cast<size_t>(Expected(model).imageSize));
         unsigned sum = 0;
         for (int i = 0x42; i <= 0x5E; ++i) sum += static_cast<uint8_t>(file[i]);
         EXPECT_EQ(static_cast<uint8_t>(file[0x5F]), sum & 0xFF);
@@ -80,7 +84,7 @@ TEST_F(ImageFilesTest, ExportThenImportGivesTheSameImage) {
         ASSERT_TRUE(ImportHexImage(path, e, model, prompter));
         EXPECT_EQ(FileOf(e), file);
         EXPECT_EQ(gCurrentFile, path.string());
-        EXPECT_EQ(e.chUsa[32].ChTag, model == 1 ? "OTHER" : "HARBOUR");  // the 8 KB image holds no names
+        EXPECT_EQ(e.chUsa[32].ChTag, Expected(model).channelNamesInImage ? "HARBOUR" : "OTHER");
         EXPECT_EQ(e.chExp[2].Rxfreq, 158.1);
     }
     EXPECT_TRUE(prompter.boxes.empty());
@@ -152,14 +156,19 @@ TEST_F(ImageFilesTest, ImportRefusesFilesThatFailTheirChecks) {
 }
 
 TEST_F(ImageFilesTest, ChecksTheModelsAndProductBytesTheyAreFor) {
-    // Models 0 and 3 carry their second code word at 0x3FFE; it is also accepted at 0x1FFE.
-    for (int model : {0, 3}) {
+    // Where the readers take the second code word from another place than the image's last two bytes, the
+    // word is accepted at either place.
+    for (const ExpectedModel& m : kExpectedModels) {
+        if (m.fileCodeWord2At == m.imageSize - 2) continue;
+        const int model = m.index;
         RadioData end = NewData(model);
         std::string atEnd = FileOf(end);
         std::string atHalf = atEnd;
-        atHalf[0x1FFE] = atHalf[0x3FFE];
-        atHalf[0x1FFF] = atHalf[0x3FFF];
-        atHalf[0x3FFE] = atHalf[0x3FFF] = '\xFF';
+        const size_t other = static_cast<size_t>(m.fileCodeWord2At),
+                     last = static_cast<size_t>(m.imageSize - 2);
+        atHalf[other] = atHalf[last];
+        atHalf[other + 1] = atHalf[last + 1];
+        atHalf[last] = atHalf[last + 1] = '\xFF';
         for (const std::string& file : {atEnd, atHalf}) {
             ImageIdentity id = CheckImageIdentity(
                 std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file.data()), file.size()), model);

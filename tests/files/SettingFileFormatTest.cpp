@@ -13,13 +13,14 @@
 #include "tests/files/DatFileFixture.h"
 #include "tests/files/DefaultTables.h"
 #include "tests/files/TempFolder.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The model names shown for a new image (destination bit set).
-const char* const kModelNames[] = {"KV340", "KV340", "KV480", "KV340", "KV490", "KV510", "KV510E/KV490"};
+using expected_models::ExpectedModel;
+using expected_models::kExpectedModels;
 
 class Expected {
   public:
@@ -31,12 +32,10 @@ class Expected {
 
 // The file of a new data set, written out from the format's tables and the default data.
 std::string ExpectedNewDataFile(int model) {
-    const bool dscModel = model == 0 || model == 3;
-    const bool nameModel = model != 1;  // Scramble and ChTag in the marine and LMR/EXP sections
-    const bool toneModel = model == 2 || model == 4 || model == 5 || model == 6;
+    const ExpectedModel& m = expected_models::Expected(model);
     Expected e;
     e.Section("MAIN");
-    e.Key("MODEL", std::string("#") + kModelNames[model]);
+    e.Key("MODEL", std::string("#") + m.nameShown);  // a new image has the destination bit set
     e.Key("TYPE", "#VRW");
     e.Key("VERSION", "#2.00");
     e.Key("MODELTYPE", model);
@@ -54,7 +53,7 @@ std::string ExpectedNewDataFile(int model) {
         e.Key("Priority CH " + std::to_string(g) + "Backup", 255);
     }
     for (int g = 0; g < 4; ++g) e.Key("Status Icon " + std::to_string(g), 0);
-    if (model != 1) {
+    if (m.datStatusNameKeys) {
         for (int g = 0; g < 4; ++g) e.Key("Status name " + std::to_string(g), "");
     }
 
@@ -69,14 +68,14 @@ std::string ExpectedNewDataFile(int model) {
     e.Key("Resume Time", 3);
     e.Key("PTT SCAN Clear", 1);
     e.Key("Dual Watch", 1);
-    e.Key("Offset Time", dscModel ? 12 : 0);
+    e.Key("Offset Time", m.timeOffsetAndMagneticVariation ? 12 : 0);
     e.Key("Magnetic Variation", 0);
     e.Key("Weater", 3);
 
     e.Section("ATIS Setup (Common)");
     for (int i = 0; i < 4; ++i) e.Key("Usable ATIS CH Group" + std::to_string(i), 1);
     e.Key("Atis Code", "#");
-    if (dscModel) {
+    if (m.datAtisKillerKeys) {
         for (int i = 0; i < 4; ++i) e.Key("Usable ATIS Kikker CH Group" + std::to_string(i), 1);
     }
 
@@ -94,7 +93,7 @@ std::string ExpectedNewDataFile(int model) {
             e.Key("TxEnable", !c.Has('R'));
             e.Key("DispayA", 0);
             e.Key("ScanMemory", 0);
-            if (nameModel) {
+            if (m.datScrambleAndNameKeys) {
                 e.Key("Scramble", 0);
                 e.Key("ChTag", "#" + c.name);
             }
@@ -116,19 +115,18 @@ std::string ExpectedNewDataFile(int model) {
                                 "ClockShift", "USA Group", "INT Group", "CAN Group"}) {
             e.Key(key, 0);
         }
-        if (nameModel) {
+        if (m.datScrambleAndNameKeys) {
             e.Key("Scramble", 0);
             e.Key("ChTag", "#");
         }
-        if (toneModel) {
+        if (m.datToneKeys) {
             for (const char* key : {"Narrow", "TxDCS", "RxDCS", "RxComp", "TxCTCSS", "RxCTCSS"})
                 e.Key(key, 0);
         }
     }
     e.Section("PRISETCH");
-    const bool allErased = model == 5 || model == 6;
     const char* const dscBytes[] = {"&HFF", "&H60", "&H10", "&H10", "&HAC", "&HFE", "&HFF", "&HFF"};
-    for (int i = 0; i < 8; ++i) e.Key("A" + std::to_string(i), allErased ? "&HFF" : dscBytes[i]);
+    for (int i = 0; i < 8; ++i) e.Key("A" + std::to_string(i), m.newImageA0ToA7Erased ? "&HFF" : dscBytes[i]);
     return e.text;
 }
 
@@ -148,10 +146,11 @@ TEST_F(SettingFileFormatTest, TypedDefaultTableHasTheKnownRowCounts) {
 }
 
 TEST_F(SettingFileFormatTest, NewDataOfEveryModelHasExactlyTheFileForm) {
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE("model " + std::to_string(model));
         RadioData d = NewData(model);
-        const std::string written = BuildSettingFileText(d, model, kModelNames[model]);
+        const std::string written =
+            BuildSettingFileText(d, model, expected_models::Expected(model).nameShown);
         const std::string expected = ExpectedNewDataFile(model);
         if (written != expected) {
             // Report the first line that differs rather than two huge texts.
@@ -255,23 +254,16 @@ TEST_F(SettingFileFormatTest, ValuesAreWrittenInFull) {
 }
 
 TEST_F(SettingFileFormatTest, NameToneAndKillerKeysOfEachModelStandWhereTheFormatPutsThem) {
-    // The LMR/EXP name keys follow the group keys on every model but 1, the tone keys follow them on the
-    // models with tones, and the killer keys end the ATIS section on the DSC models.
-    struct Case {
-        int model;
-        bool names, tones, killers;
-    };
-    const Case cases[] = {{0, true, false, true}, {1, false, false, false}, {2, true, true, false},
-                          {3, true, false, true}, {4, true, true, false},   {5, true, true, false},
-                          {6, true, true, false}};
+    // The LMR/EXP name keys follow the group keys, the tone keys follow them, and the killer keys end the
+    // ATIS section, on the models whose file has them.
     const std::string names = "Scramble=5\r\nChTag=#HARBOUR\r\n";
     const std::string tones = "Narrow=1\r\nTxDCS=0\r\nRxDCS=110\r\nRxComp=1\r\nTxCTCSS=12\r\nRxCTCSS=0\r\n";
     const std::string killers =
         "Usable ATIS Kikker CH Group0=0\r\nUsable ATIS Kikker CH Group1=1\r\n"
         "Usable ATIS Kikker CH Group2=0\r\nUsable ATIS Kikker CH Group3=1\r\n";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("model " + std::to_string(c.model));
-        RadioData d = NewData(c.model);
+    for (const ExpectedModel& m : kExpectedModels) {
+        SCOPED_TRACE("model " + std::to_string(m.index));
+        RadioData d = NewData(m.index);
         ChannelRec& r = d.chExp[1];
         r.Scramble = 5;
         r.ChTag = "HARBOUR";
@@ -280,11 +272,11 @@ TEST_F(SettingFileFormatTest, NameToneAndKillerKeysOfEachModelStandWhereTheForma
         r.RxComp = true;
         r.TxCTCSS = 12;
         d.setup.Atis.AtisKillerUsable = {false, true, false, true};
-        const std::string text = BuildSettingFileText(d, c.model, "KV510");
-        const std::string exp1 =
-            "CAN Group=0\r\n" + (c.names ? names : "") + (c.tones ? tones : "") + "[CHEXP2]\r\n";
+        const std::string text = BuildSettingFileText(d, m.index, "KV510");
+        const std::string exp1 = "CAN Group=0\r\n" + (m.datScrambleAndNameKeys ? names : "") +
+                                 (m.datToneKeys ? tones : "") + "[CHEXP2]\r\n";
         EXPECT_NE(text.find(exp1), std::string::npos) << exp1;
-        const std::string atisEnd = "Atis Code=#\r\n" + (c.killers ? killers : "") + "[CHUSA0]\r\n";
+        const std::string atisEnd = "Atis Code=#\r\n" + (m.datAtisKillerKeys ? killers : "") + "[CHUSA0]\r\n";
         EXPECT_NE(text.find(atisEnd), std::string::npos) << atisEnd;
     }
 }

@@ -10,6 +10,7 @@
 #include "files/SettingFileReader.h"
 #include "files/SettingFileWriter.h"
 #include "model/ImageBits.h"
+#include "model/Models.h"
 #include "model/Rules.h"
 #include "platform/testing/FakePrompter.h"
 #include "tests/files/DatFileFixture.h"
@@ -115,7 +116,7 @@ void FillDistinct(RadioData& d, int seed) {
 }
 
 TEST_F(SettingFileReadTest, WriteReadWriteGivesTheSameBytesOnEveryModel) {
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE("model " + std::to_string(model));
         // New data, and data where every carried field differs from what the reader starts from.
         RadioData fresh = NewData(model);

@@ -11,25 +11,31 @@
 #include "platform/testing/FakePrompter.h"
 #include "tests/files/DatFileFixture.h"
 #include "tests/files/TempFolder.h"
-#include "tests/model/ModelSet.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
 
-using model_set::Has;
-using model_set::kAll;
-using model_set::kDsc;
-using model_set::kNone;
-using model_set::Models;
+using expected_models::ExpectedModel;
+using expected_models::Has;
+using expected_models::kAll;
+using expected_models::kNone;
+using expected_models::ModelBits;
+using expected_models::ModelsWhere;
+using expected_models::ModelsWith;
+using expected_models::ModelsWithout;
 
-const uint8_t kNamed = Models({0, 2, 3, 4, 5, 6});  // channel names and the name keys
-const uint8_t kTones = Models({2, 4, 5, 6});        // the LMR/EXP tone block and keys
-const uint8_t kKv340 = Models({1});
+constexpr ModelBits kNamed = ModelsWith(&ExpectedModel::channelNameBoxes);
+constexpr ModelBits kTones = ModelsWith(&ExpectedModel::toneBlock);
+constexpr ModelBits kDsc = ModelsWith(&ExpectedModel::dscSetupInImage);
+// The page or the radio brings the rotary beep; the file does not hold it.
+constexpr ModelBits kRotaryBeep =
+    ModelsWhere([](const ExpectedModel& m) { return m.rotaryBeepRow || m.rotaryBeepInImage; });
 
 struct FieldCase {
     const char* field;
     // The models whose data hold the field: a page of the tree edits it, or a read from the radio brings it.
-    uint8_t models;
-    uint8_t lost;  // the models whose ".dat" file does not hold it (the README's list)
+    ModelBits models;
+    ModelBits lost;  // the models whose ".dat" file does not hold it (the README's list)
     // Gives the field a value other than new data's; it sets rather than changes, so setting it again on
     // data that already hold the value changes nothing.
     void (*set)(RadioData&);
@@ -71,8 +77,7 @@ const FieldCase kFields[] = {
     {"time offset", kAll, kNone, [](RadioData& d) { d.setup.Common.OffsetTime = 5; }},
     {"magnetic variation", kAll, kNone, [](RadioData& d) { d.setup.Common.MagneticVariation = 1; }},
     {"weather alert", kAll, kNone, [](RadioData& d) { d.setup.Common.Weather = 0; }},
-    {"rotary beep", Models({0, 1, 2, 3}), Models({0, 1, 2, 3}),
-     [](RadioData& d) { d.setup.Common.RotaryBeep = true; }},
+    {"rotary beep", kRotaryBeep, kRotaryBeep, [](RadioData& d) { d.setup.Common.RotaryBeep = true; }},
     // A marine channel page.
     {"marine CH Enable", kAll, kNone,
      [](RadioData& d) {
@@ -88,7 +93,8 @@ const FieldCase kFields[] = {
     {"marine Power Up", kAll, kNone, [](RadioData& d) { d.chUsa[20].PowUp = true; }},
     {"marine Duplex", kAll, kNone, [](RadioData& d) { d.chInt[2].Duplex = false; }},
     {"marine scan memory", kAll, kNone, [](RadioData& d) { d.chInt[20].ScanMemory = true; }},
-    {"marine scrambler", kAll, kKv340, [](RadioData& d) { d.chUsa[20].Scramble = 6; }},
+    {"marine scrambler", kAll, ModelsWithout(&ExpectedModel::datScrambleAndNameKeys),
+     [](RadioData& d) { d.chUsa[20].Scramble = 6; }},
     {"marine name", kNamed, kNone, [](RadioData& d) { d.chCan[18].ChTag = "HARBOUR"; }},
     // The Weather page.
     {"weather enable", kAll, kNone, [](RadioData& d) { d.chWx[4].Enable = false; }},
@@ -116,7 +122,8 @@ const FieldCase kFields[] = {
      }},
     {"LMR/EXP Power Up", kAll, kNone, [](RadioData& d) { d.chExp[2].PowUp = true; }},
     {"LMR/EXP scan memory", kAll, kNone, [](RadioData& d) { d.chExp[2].ScanMemory = true; }},
-    {"LMR/EXP scrambler", kAll, kKv340, [](RadioData& d) { d.chExp[2].Scramble = 5; }},
+    {"LMR/EXP scrambler", kAll, ModelsWithout(&ExpectedModel::datScrambleAndNameKeys),
+     [](RadioData& d) { d.chExp[2].Scramble = 5; }},
     {"LMR/EXP name", kNamed, kNone, [](RadioData& d) { d.chExp[2].ChTag = "PILOT"; }},
     {"LMR/EXP bandwidth", kTones, kNone, [](RadioData& d) { d.chExp[2].Narrow = true; }},
     {"LMR/EXP tones", kTones, kNone,
@@ -126,7 +133,7 @@ const FieldCase kFields[] = {
          d.chExp[2].RxComp = true;
      }},
     // What only the radio (or a file) brings in; the pages show it or have none for it.
-    {"status names", kNamed, kNone,
+    {"status names", ModelsWith(&ExpectedModel::datStatusNameKeys), kNone,
      [](RadioData& d) {
          for (UsableGroupRec& g : d.setup.UsableGroup) g.StatusName = "BASE";
      }},
@@ -141,18 +148,18 @@ const FieldCase kFields[] = {
      }},
     {"marine display flag", kAll, kNone, [](RadioData& d) { d.chUsa[20].DispayA = true; }},
     {"LMR/EXP clock shift", kAll, kNone, [](RadioData& d) { d.chExp[2].ClockShift = true; }},
-    {"LMR/EXP bandwidth of the models without a tone block", Models({0, 1, 3}), Models({0, 1, 3}),
-     [](RadioData& d) { d.chExp[2].Narrow = true; }},
+    {"LMR/EXP bandwidth of the models without a tone block", ModelsWithout(&ExpectedModel::toneBlock),
+     ModelsWithout(&ExpectedModel::datToneKeys), [](RadioData& d) { d.chExp[2].Narrow = true; }},
     {"ATIS channel groups and code", kAll, kNone,
      [](RadioData& d) {
          d.setup.Atis.AtisUsable = {false, true, false, true};
          d.setup.Atis.AtisCode = "1234567890";
      }},
-    {"ATIS killer groups", kDsc, kNone,
+    {"ATIS killer groups", ModelsWith(&ExpectedModel::atisKillerInImage), kNone,
      [](RadioData& d) {
          d.setup.Atis.AtisKillerUsable = {false, true, false, true};
      }},
-    {"ATIS call signs", Models({0}), Models({0}),
+    {"ATIS call signs", ModelsWith(&ExpectedModel::atisCallSigns), ModelsWith(&ExpectedModel::atisCallSigns),
      [](RadioData& d) {
          d.setup.Atis.CallSign[1] = {"366", "ABC"};
      }},
@@ -162,7 +169,8 @@ const FieldCase kFields[] = {
          d.setup.Dsc.GroupCallTX = {true, false, true, false};
      }},
     {"User MMSI", kDsc, kDsc, [](RadioData& d) { d.setup.Dsc.UserMmsi = "366123456"; }},
-    {"MMSI directories", kDsc, kDsc,
+    {"MMSI directories", ModelsWith(&ExpectedModel::mmsiDirectories),
+     ModelsWith(&ExpectedModel::mmsiDirectories),
      [](RadioData& d) {
          d.memoryId[1] = {true, "SHIP", "3661234560"};
          d.groupId[1] = {true, "FLEET", "0366123450"};
@@ -174,7 +182,7 @@ const FieldCase kFields[] = {
          SetWordLE(d.image, 0x88, 245);
      }},
     {"destination bits", kAll, kNone, [](RadioData& d) { SetBit(d.image[0xA8], 0, 4); }},
-    {"bytes 0xA0-0xA7 of the models without DSC", Models({1, 2, 4, 5, 6}), kNone,
+    {"bytes 0xA0-0xA7 of the models without DSC", ModelsWithout(&ExpectedModel::dscSetupInImage), kNone,
      [](RadioData& d) {
          for (int i = 0; i < 8; ++i) d.image[0xA0 + i] = static_cast<uint8_t>(0x10 + i);
      }},
@@ -213,7 +221,7 @@ class SettingFileRoundTripTest : public DatFileTest {
 };
 
 TEST_F(SettingFileRoundTripTest, WhatTheFileDoesNotHoldIsExactlyWhatTheReadmeNames) {
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE("model " + std::to_string(model));
         const RadioData fresh = NewData(model);
         RadioData edited = fresh;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "tests/model/ExpectedModels.h"
 #include "tools/fakeradio/FakeRadio.h"
 
 namespace {
@@ -101,25 +102,15 @@ TEST(FakeRadio, ReopenDropsAPartialLineButKeepsTheConnection) {
 }
 
 TEST(FakeRadio, IdentificationOfEveryModel) {
-    struct Case {
-        int model;
-        int addr1, addr2;
-        uint16_t code;
-        bool product;
-    };
-    const Case cases[] = {{0, 0x0000, 0x3FFE, 7200, true},
-                          {1, 0x0000, 0x1FFE, 340, false},
-                          {3, 0x0000, 0x3FFE, 6000, true},
-                          {5, 0x0040, 0x3FFE, 510, true},
-                          {6, 0x0040, 0x3FFE, 511, true}};
-    for (const Case& c : cases) {
-        FakeRadio r(c.model);
-        EXPECT_EQ(r.image()[c.addr1] * 256 + r.image()[c.addr1 + 1], c.code) << c.model;
-        EXPECT_EQ(r.image()[c.addr2] * 256 + r.image()[c.addr2 + 1], c.code) << c.model;
-        if (c.product) {
-            EXPECT_EQ(r.image()[0x3FF2], 2) << c.model;
+    for (const expected_models::ExpectedModel& m : expected_models::kExpectedModels) {
+        FakeRadio r(m.index);
+        const int addr1 = m.radioCodeWord1At, addr2 = m.imageSize - 2;
+        EXPECT_EQ(r.image()[addr1] * 256 + r.image()[addr1 + 1], m.code) << m.index;
+        EXPECT_EQ(r.image()[addr2] * 256 + r.image()[addr2 + 1], m.code) << m.index;
+        if (m.imageSize > 0x3FF2) {
+            EXPECT_EQ(r.image()[0x3FF2], 2) << m.index;  // the product byte
         }
-        EXPECT_EQ(r.image()[0xA8] & 0x30, 0) << c.model;
+        EXPECT_EQ(r.image()[0xA8] & 0x30, 0) << m.index;
     }
     FakeRadioOptions o;
     o.destinationBits = 2;

@@ -4,6 +4,7 @@
 
 #include "LinkTestSupport.h"
 #include "link/TransferPlan.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ TEST_F(Read, ModelCheckMismatches) {
             EXPECT_EQ(b.title, "Program to Radio");
             EXPECT_EQ(b.icon, MsgIcon::Critical);
         }
-        EXPECT_EQ(radio->Reads().size(), c.model == 1 ? 3u : 4u);
+        // The 8 KB image has no product byte.
+        EXPECT_EQ(radio->Reads().size(), expected_models::Expected(c.model).imageSize == 8192 ? 3u : 4u);
         EXPECT_EQ(gData, before);
     }
 }

@@ -11,6 +11,7 @@
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/Rules.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
 
@@ -212,7 +213,8 @@ TEST_F(Dialog, OutcomeTable) {
 
 // The DSC page's clear request: connect, status and the model check, and then nothing is written.
 TEST_F(Dialog, ClearRequestChecksTheRadioAndWritesNothing) {
-    for (int model : {0, 3}) {
+    using expected_models::ExpectedModel;
+    for (int model : expected_models::Indexes(expected_models::ModelsWith(&ExpectedModel::dscSetupInImage))) {
         for (bool doneBefore : {false, true}) {
             SCOPED_TRACE("model " + std::to_string(model) + (doneBefore ? ", done before" : ""));
             ResetProgramState();

@@ -8,8 +8,13 @@
 #include "model/CodecParts.h"
 #include "model/ImageBits.h"
 #include "model/State.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
+
+using expected_models::Expected;
+using expected_models::ExpectedModel;
+using expected_models::kExpectedModels;
 
 // A data set sized as the program sizes it.
 RadioData SizedData() {
@@ -92,7 +97,7 @@ TEST(Decoder, ErasedToneBytesReadAsNoTones) {
 }
 
 TEST(Decoder, OnlyReadsTheImageAndKeepsFieldsTheImageDoesNotHold) {
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         RadioData d = SizedData();
         std::mt19937 gen(model);
         for (auto& b : d.image) b = static_cast<uint8_t>(gen());
@@ -209,7 +214,7 @@ TEST(Decoder, ToneBytes) {
 }
 
 TEST(Decoder, ToneBytesArePlacedByModel) {
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         RadioData d = SizedData();
         d.image.fill(0x00);
         Put(d.image, ExpRecord(2) + 5, {0x56, 0x02, 0x50, 0x57, 0x12, 0x80, 0x00, 0x05, 0x07, 0x00});
@@ -218,12 +223,13 @@ TEST(Decoder, ToneBytesArePlacedByModel) {
         const ChannelRec& r = d.chExp[2];
         EXPECT_EQ(r.Rxfreq, 156.025) << model;
         EXPECT_EQ(r.Txfreq, 157.128) << model;
-        if (model == 2) {
+        const int toneBytesAt = Expected(model).toneBytesAt;
+        if (toneBytesAt == 10) {
             // Tone bytes from byte 10, which is also the last byte of the TX frequency.
             EXPECT_EQ(r.TxCTCSS, 0) << model;
             EXPECT_EQ(r.RxDCS, 5) << model;
             EXPECT_EQ(r.TxDCS, 111) << model;
-        } else if (model >= 4) {
+        } else if (toneBytesAt == 11) {
             EXPECT_EQ(r.TxCTCSS, 5) << model;
             EXPECT_EQ(r.RxDCS, 7) << model;
             EXPECT_EQ(r.TxDCS, 0) << model;
@@ -291,8 +297,9 @@ TEST(Decoder, MarineFlagBytes) {
     }
 }
 
-TEST(Decoder, SettingsOfModelsZeroAndThreeOnly) {
-    for (int model = 0; model <= 6; ++model) {
+TEST(Decoder, SettingsOnlyOfTheModelsWhoseImageHoldsThem) {
+    for (const ExpectedModel& m : kExpectedModels) {
+        const int model = m.index;
         RadioData d = SizedData();
         d.image.fill(0x00);
         d.image[0x5A] = 0x01;   // rotary beep
@@ -306,22 +313,22 @@ TEST(Decoder, SettingsOfModelsZeroAndThreeOnly) {
         d.setup.Dsc.PosRequest = {false, true, false, true};
         DecodeImage(d, model);
 
-        const bool m03 = model == 0 || model == 3;
-        EXPECT_EQ(d.setup.Common.RotaryBeep, m03) << model;
-        EXPECT_EQ(d.setup.Atis.AtisKillerUsable, m03 ? (std::array<bool, 4>{false, true, false, true})
+        EXPECT_EQ(d.setup.Common.RotaryBeep, m.rotaryBeepInImage) << model;
+        EXPECT_EQ(d.setup.Atis.AtisKillerUsable, m.atisKillerInImage
+                                                     ? (std::array<bool, 4>{false, true, false, true})
                                                      : (std::array<bool, 4>{true, false, false, false}))
             << model;
-        EXPECT_EQ(d.setup.Common.OffsetTime, m03 ? 9 : 20) << model;
-        EXPECT_EQ(d.setup.Common.MagneticVariation, m03 ? 1 : 0) << model;
-        EXPECT_EQ(d.setup.Dsc.PosRequest, m03 ? (std::array<bool, 4>{true, false, true, false})
-                                              : (std::array<bool, 4>{false, true, false, true}))
+        EXPECT_EQ(d.setup.Common.OffsetTime, m.timeOffsetAndMagneticVariation ? 9 : 20) << model;
+        EXPECT_EQ(d.setup.Common.MagneticVariation, m.timeOffsetAndMagneticVariation ? 1 : 0) << model;
+        EXPECT_EQ(d.setup.Dsc.PosRequest, m.dscSetupInImage ? (std::array<bool, 4>{true, false, true, false})
+                                                            : (std::array<bool, 4>{false, true, false, true}))
             << model;
-        EXPECT_EQ(d.setup.Atis.CallSign[1].Mid, model == 0 ? "123" : "999") << model;
+        EXPECT_EQ(d.setup.Atis.CallSign[1].Mid, m.atisCallSigns ? "123" : "999") << model;
     }
 }
 
-TEST(Decoder, ChannelNamesAreNotReadOnModelOne) {
-    for (int model : {1, 4}) {
+TEST(Decoder, ChannelNamesAreReadOnlyWhereTheImageHoldsThem) {
+    for (int model = 0; model < kModelCount; ++model) {
         RadioData d = SizedData();
         d.image.fill(0xFF);
         WriteImageText(d.image, 0xC00 + 12 * 32, "162.550MHZ", 12);
@@ -329,8 +336,9 @@ TEST(Decoder, ChannelNamesAreNotReadOnModelOne) {
         d.chUsa[32].ChTag = "MINE";
         d.chExp[1].ChTag = "MINE";
         DecodeImage(d, model);
-        EXPECT_EQ(d.chUsa[32].ChTag, model == 1 ? "MINE" : "162.550MHZ");
-        EXPECT_EQ(d.chExp[1].ChTag, model == 1 ? "MINE" : "WORK");
+        const bool names = Expected(model).channelNamesInImage;
+        EXPECT_EQ(d.chUsa[32].ChTag, names ? "162.550MHZ" : "MINE") << model;
+        EXPECT_EQ(d.chExp[1].ChTag, names ? "WORK" : "MINE") << model;
     }
 }
 

@@ -6,8 +6,12 @@
 
 #include "model/DefaultImage.h"
 #include "model/State.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
+
+using expected_models::Expected;
+using expected_models::ExpectedModel;
 
 struct Run {
     int offset;
@@ -62,17 +66,6 @@ const std::vector<Run> kCommonRuns = {
     {0x900, Repeat(640, 0x00)},
 };
 
-// Per model, written after the common defaults. The code of models 4-6 at 0xAE is added separately.
-const std::vector<Run> kModelRuns[7] = {
-    {{0x40, {0x1C, 0x20}}, {0x3FFE, {0x1C, 0x20}}, {0x4D, {0x0F}}},
-    {{0x40, {0x01, 0x54}}, {0x1FFE, {0x01, 0x54}}},
-    {{0x40, {0x01, 0xE0}}, {0x3FFE, {0x01, 0xE0}}},
-    {{0x40, {0x17, 0x70}}, {0x3FFE, {0x17, 0x70}}, {0x4D, {0x0F}}},
-    {{0x40, {0x01, 0xEA}}, {0x3FFE, {0x01, 0xEA}}, {0xA8, {0xFB}}},
-    {{0x40, {0x01, 0xFE}}, {0x3FFE, {0x01, 0xFE}}, {0xA0, Repeat(8, 0xFF)}, {0xA8, {0xFB}}},
-    {{0x40, {0x01, 0xFF}}, {0x3FFE, {0x01, 0xFF}}, {0xA0, Repeat(8, 0xFF)}, {0xA8, {0xFB}}},
-};
-
 void Apply(Image& image, const std::vector<Run>& runs) {
     for (const Run& r : runs) {
         for (size_t i = 0; i < r.bytes.size(); ++i) image[r.offset + i] = r.bytes[i];
@@ -85,13 +78,27 @@ Run CodeRun(const std::string& digits) {
     return {0xAE, {static_cast<uint8_t>(nib(0) << 4 | nib(1)), static_cast<uint8_t>(nib(2) << 4 | nib(3))}};
 }
 
+// Per model, written after the common defaults: the model code at 0x40 and in the last two bytes of the
+// image, and the defaults of the models that have them.
+std::vector<Run> ModelRuns(const ExpectedModel& m, const std::string& bandExpansionCode) {
+    const std::vector<uint8_t> code = {static_cast<uint8_t>(m.code >> 8),
+                                       static_cast<uint8_t>(m.code & 0xFF)};
+    std::vector<Run> runs = {{0x40, code}, {m.imageSize - 2, code}};
+    if (m.newImage4DIs0F) runs.push_back({0x4D, {0x0F}});
+    if (m.newImageA0ToA7Erased) runs.push_back({0xA0, Repeat(8, 0xFF)});
+    if (m.newImageBandExpansion) {
+        runs.push_back({0xA8, {0xFB}});
+        runs.push_back(CodeRun(bandExpansionCode));
+    }
+    return runs;
+}
+
 Image ExpectedImage(int model, const std::string& common, const std::string& models456) {
     Image image;
     image.fill(0xFF);
     Apply(image, kCommonRuns);
     Apply(image, {CodeRun(common)});
-    Apply(image, kModelRuns[model]);
-    if (model >= 4) Apply(image, {CodeRun(models456)});
+    Apply(image, ModelRuns(Expected(model), models456));
     return image;
 }
 
@@ -119,7 +126,7 @@ TEST_F(DefaultImageTest, EveryModelMatchesTheListedBytesWithEveryCodePair) {
     const std::pair<std::string, std::string> codePairs[] = {
         {"0000", "0000"}, {"1234", "5678"}, {"9081", "0000"}};
     for (const auto& [common, models456] : codePairs) {
-        for (int model = 0; model <= 6; ++model) {
+        for (int model = 0; model < kModelCount; ++model) {
             SCOPED_TRACE("model " + std::to_string(model) + " codes " + common + "/" + models456);
             RadioData d;
             d.image.fill(0x00);  // whatever an earlier data set left
@@ -127,18 +134,18 @@ TEST_F(DefaultImageTest, EveryModelMatchesTheListedBytesWithEveryCodePair) {
             NewDefaultImage(d, model, BandExpansionCodes{common, models456});
             Image want = ExpectedImage(model, common, models456);
             EXPECT_TRUE(d.image == want) << FirstDifferences(d.image, want);
-            EXPECT_EQ(d.imageLast, model == 1 ? 8191 : 16383);
+            EXPECT_EQ(d.imageLast, Expected(model).imageSize - 1);
         }
     }
 }
 
 TEST_F(DefaultImageTest, ListedEdgeBytes) {
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE("model " + std::to_string(model));
         RadioData d;
         NewDefaultImage(d, model, BandExpansionCodes{});
-        EXPECT_EQ(d.image[0x4D], (model == 0 || model == 3) ? 0x0F : 0xFF);
-        EXPECT_EQ(d.image[0xA8], model >= 4 ? 0xFB : 0xFF);
+        EXPECT_EQ(d.image[0x4D], Expected(model).newImage4DIs0F ? 0x0F : 0xFF);
+        EXPECT_EQ(d.image[0xA8], Expected(model).newImageBandExpansion ? 0xFB : 0xFF);
         EXPECT_EQ(d.image[0x3FF2], 0xFF);
     }
     RadioData d;
@@ -163,7 +170,7 @@ TEST_F(DefaultImageTest, CodeThatIsNotFourDecimalDigitsWritesZeros) {
 }
 
 TEST_F(DefaultImageTest, CommonSettingsAreDecodedFromTheNewImage) {
-    for (int model : {0, 3, 5}) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE("model " + std::to_string(model));
         RadioData d;
         NewDefaultImage(d, model, BandExpansionCodes{});
@@ -178,14 +185,14 @@ TEST_F(DefaultImageTest, CommonSettingsAreDecodedFromTheNewImage) {
         EXPECT_TRUE(c.Scan);
         EXPECT_TRUE(c.PttScanClear);
         EXPECT_EQ(c.ResumeTime, 3);
-        if (model != 5) {
+        if (Expected(model).timeOffsetAndMagneticVariation) {
             EXPECT_EQ(c.OffsetTime, 12);
         }
     }
 }
 
 TEST_F(DefaultImageTest, ModelOutsideTheTableOnlyDecodes) {
-    for (int model : {-1, 7}) {
+    for (int model : {-1, kModelCount}) {
         for (int32_t last : {8191, 0}) {
             SCOPED_TRACE("model " + std::to_string(model) + " imageLast " + std::to_string(last));
             RadioData d;

@@ -12,10 +12,21 @@
 #include "model/State.h"
 #include "platform/Platform.h"
 #include "platform/testing/FakeClock.h"
+#include "tests/model/ExpectedModels.h"
 
 using namespace std::chrono;
 
 namespace {
+
+using expected_models::Expected;
+using expected_models::ExpectedModel;
+using expected_models::Has;
+using expected_models::Indexes;
+using expected_models::kAll;
+using expected_models::ModelBits;
+using expected_models::ModelsWhere;
+using expected_models::ModelsWith;
+using expected_models::ModelsWithout;
 
 constexpr year_month_day kToday{year(2026), June, day(15)};
 
@@ -97,12 +108,12 @@ struct KeptBits {
     int offset;
     int count;
     uint8_t kept;
-    std::vector<int> models;
+    ModelBits models;
     int repeat = 1;
     int stride = 0;
 };
 
-const std::vector<int> kAllModels = {0, 1, 2, 3, 4, 5, 6};
+constexpr ModelBits kAllModels = kAll;
 
 const std::vector<KeptBits>& KeptBitsTable() {
     static const std::vector<KeptBits> table = {
@@ -111,41 +122,47 @@ const std::vector<KeptBits>& KeptBitsTable() {
         {0x4A, 1, 0x0F, kAllModels},
         {0x4B, 1, 0xFF, kAllModels},
         {0x4D, 3, 0xFF, kAllModels},
-        {0x4C, 1, 0xA0, {0, 3}},
-        {0x4C, 1, 0xFF, {1, 2, 4, 5, 6}},
-        {0x5A, 1, 0xFE, {0, 3}},
-        {0x5A, 1, 0xFF, {1, 2, 4, 5, 6}},
+        {0x4C, 1, 0xA0, ModelsWith(&ExpectedModel::timeOffsetAndMagneticVariation)},
+        {0x4C, 1, 0xFF, ModelsWithout(&ExpectedModel::timeOffsetAndMagneticVariation)},
+        {0x5A, 1, 0xFE, ModelsWith(&ExpectedModel::rotaryBeepInImage)},
+        {0x5A, 1, 0xFF, ModelsWithout(&ExpectedModel::rotaryBeepInImage)},
         {0x5B, 1, 0x71, kAllModels},
         {0x5C, 1, 0xFF, kAllModels},
         {0x5D, 1, 0x40, kAllModels},
         {0x5F, 0x41, 0xFF, kAllModels},  // checksum, candidate lists, unused bytes
-        {0xA0, 1, 0x1F, {0, 3}},
-        {0xA4, 1, 0x03, {0, 3}},
-        {0xA6, 1, 0x3D, {0, 3}},
-        {0xA0, 7, 0xFF, {1, 2, 4, 5, 6}},
+        {0xA0, 1, 0x1F, ModelsWith(&ExpectedModel::dscSetupInImage)},
+        {0xA4, 1, 0x03, ModelsWith(&ExpectedModel::dscSetupInImage)},
+        {0xA6, 1, 0x3D, ModelsWith(&ExpectedModel::dscSetupInImage)},
+        {0xA0, 7, 0xFF, ModelsWithout(&ExpectedModel::dscSetupInImage)},
         {0xA7, 0x59, 0xFF, kAllModels},         // destination, band expansion code
         {0x11E, 2, 0xFF, kAllModels, 6, 0x20},  // the gaps after the marine bitmaps
         {0x1C7, 9, 0xFF, kAllModels},
         {0x1D7, 0x19, 0xFF, kAllModels},
-        {0x1F0, 1, 0xFF, {1, 2, 4, 5, 6}},  // User MMSI bytes outside the backup bytes
-        {0x1F4, 1, 0xFF, {1, 2, 4, 5, 6}},
+        // User MMSI bytes outside the backup bytes.
+        {0x1F0, 1, 0xFF, ModelsWithout(&ExpectedModel::dscSetupInImage)},
+        {0x1F4, 1, 0xFF, ModelsWithout(&ExpectedModel::dscSetupInImage)},
         {0x1F5, 4, 0xFF, kAllModels},
-        {0x1F9, 1, 0x0F, {1, 2, 4, 5, 6}},
+        {0x1F9, 1, 0x0F, ModelsWithout(&ExpectedModel::atisKillerInImage)},
         {0x1FA, 1, 0xFF, kAllModels},  // ATIS mode bits belong to the image rules
         {0x200, 0x100, 0xFF, kAllModels},
         {0x301, 1, 0xFF, kAllModels, kMarineSlots, 2},  // second bytes of the marine flag pairs
         {0x501, 1, 0xFF, kAllModels, kMarineSlots, 2},
         {0x701, 1, 0xFF, kAllModels, kMarineSlots, 2},
         {0x4E0, 0x20, 0xFF, kAllModels, 3, 0x200},
-        {0x90B, 4, 0xFF, {0, 1, 3}, kExpChannels, 16},  // no tone bytes
-        {0x90E, 1, 0xFF, {2}, kExpChannels, 16},        // model 2's tone bytes end at byte 13
+        {0x90B, 4, 0xFF, ModelsWhere([](const ExpectedModel& m) { return m.toneBytesAt == 0; }), kExpChannels,
+         16},
+        // Tone bytes from byte 10 end at byte 13.
+        {0x90E, 1, 0xFF, ModelsWhere([](const ExpectedModel& m) { return m.toneBytesAt == 10; }),
+         kExpChannels, 16},
         {0xB80, 0x80, 0xFF, kAllModels},
-        {0xC00, kImageSize - 0xC00, 0xFF, {1}},  // model 1 owns nothing beyond 0x0B7F
+        // The 8 KB image owns nothing beyond 0x0B7F.
+        {0xC00, kImageSize - 0xC00, 0xFF,
+         ModelsWhere([](const ExpectedModel& m) { return m.imageSize == 8192; })},
         {0x2E38, 8, 0xFF, kAllModels},
         {0x3020, 0xE0, 0xFF, kAllModels},
         {0x3106, 2, 0xFF, kAllModels, kAtisCallSigns, 8},
-        {0x3100, 0xA0, 0xFF, {1, 2, 3, 4, 5, 6}},  // call signs on model 0 only
-        {0x3200, 0x3A0, 0xFF, {1, 2, 4, 5, 6}},    // directories on models 0 and 3 only
+        {0x3100, 0xA0, 0xFF, ModelsWithout(&ExpectedModel::atisCallSigns)},
+        {0x3200, 0x3A0, 0xFF, ModelsWithout(&ExpectedModel::mmsiDirectories)},
         {0x31A0, 0x60, 0xFF, kAllModels},
         {0x3480, 0x80, 0xFF, kAllModels},
         {0x35A0, kImageSize - 0x35A0, 0xFF, kAllModels},
@@ -164,14 +181,14 @@ TEST(Encoder, LeavesEveryBitItDoesNotOwn) {
         for (auto& b : random) b = static_cast<uint8_t>(gen());
         images.emplace_back("random " + std::to_string(seed), random);
     }
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         for (const auto& [name, image] : images) {
             for (bool full : {true, false}) {
                 RadioData d = full ? FullData() : SizedData();
                 d.image = image;
                 EncodeImage(d, model, kToday);
                 for (const KeptBits& k : KeptBitsTable()) {
-                    if (std::find(k.models.begin(), k.models.end(), model) == k.models.end()) continue;
+                    if (!Has(k.models, model)) continue;
                     for (int r = 0; r < k.repeat; ++r) {
                         for (int i = 0; i < k.count; ++i) {
                             int at = k.offset + r * k.stride + i;
@@ -294,14 +311,14 @@ TEST(Encoder, ModelFiveMasksTheLmrExpEnableBitsByTheirGroup) {
     }
 }
 
-TEST(Encoder, GroupThreeIsJoinedAndEmptyGroupsBecomeUnusableOnModelsZeroAndThree) {
+TEST(Encoder, GroupThreeIsJoinedAndEmptyGroupsBecomeUnusableOnTheModelsThatSwitchThemOff) {
     RadioData d = SizedData();
     d.setup.UsableGroup[3].Usable = false;
     d.setup.ExpGroup.Usable = true;
     EncodeImage(d, 4, kToday);
     EXPECT_EQ(GetBit(d.image[0x5D], 0), 1);
 
-    for (int model : {0, 3}) {
+    for (int model : Indexes(ModelsWith(&ExpectedModel::emptyGroupsSwitchedOff))) {
         RadioData e = SizedData();
         for (UsableGroupRec& g : e.setup.UsableGroup) g.Usable = true;
         e.setup.ExpGroup.Usable = true;
@@ -356,7 +373,7 @@ TEST(Encoder, ToneBytesInEachMode) {
 }
 
 TEST(Encoder, TonesArePlacedByModel) {
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         RadioData d = SizedData();
         d.image.fill(0x5A);
         ChannelRec& r = d.chExp[1];
@@ -367,10 +384,11 @@ TEST(Encoder, TonesArePlacedByModel) {
         EncodeImage(d, model, kToday);
         const int s = ExpRecord(1);
         EXPECT_EQ(Bytes(d.image, s + 5, 5), (std::vector<uint8_t>{0x56, 0x02, 0x50, 0x57, 0x12})) << model;
-        if (model == 2) {
+        const int toneBytesAt = Expected(model).toneBytesAt;
+        if (toneBytesAt == 10) {
             // The tone bytes start over the last TX frequency byte.
             EXPECT_EQ(Bytes(d.image, s + 10, 5), (std::vector<uint8_t>{0x80, 0x05, 0x00, 0x05, 0x5A}));
-        } else if (model >= 4) {
+        } else if (toneBytesAt == 11) {
             EXPECT_EQ(Bytes(d.image, s + 10, 5), (std::vector<uint8_t>{0x50, 0x80, 0x05, 0x00, 0x05}));
         } else {
             EXPECT_EQ(Bytes(d.image, s + 10, 5), (std::vector<uint8_t>{0x50, 0x5A, 0x5A, 0x5A, 0x5A}));
@@ -442,7 +460,7 @@ TEST(Encoder, DirectoryEntriesAreWrittenEnabledOrNot) {
 }
 
 TEST(Encoder, WordsAndTheBackupBytesUnderTheUserMmsi) {
-    for (int model : {0, 4}) {
+    for (int model = 0; model < kModelCount; ++model) {
         RadioData d = SizedData();
         d.setup.UsableGroup[0].PriorityCH = -1;
         d.setup.UsableGroup[1].PriorityCH = 70000;
@@ -453,7 +471,7 @@ TEST(Encoder, WordsAndTheBackupBytesUnderTheUserMmsi) {
         EncodeImage(d, model, kToday);
         EXPECT_EQ(Bytes(d.image, 0x54, 6), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xF2}));
         EXPECT_EQ(Bytes(d.image, 0x50, 2), (std::vector<uint8_t>{0xFF, 0xFF}));
-        if (model == 0) {
+        if (Expected(model).dscSetupInImage) {
             EXPECT_EQ(Bytes(d.image, 0x1F0, 5), (std::vector<uint8_t>{0x36, 0x61, 0x23, 0x45, 0x60}));
         } else {
             EXPECT_EQ(Bytes(d.image, 0x1F1, 3), (std::vector<uint8_t>{0x11, 0x22, 0x33}));
@@ -461,32 +479,34 @@ TEST(Encoder, WordsAndTheBackupBytesUnderTheUserMmsi) {
     }
 }
 
-TEST(Encoder, RotaryBeepAndAtisKillerOnModelThreeBothWays) {
-    for (int model : {0, 3, 2}) {
+TEST(Encoder, RotaryBeepAndAtisKillerBothWaysWhereTheImageHoldsThem) {
+    for (int model = 0; model < kModelCount; ++model) {
         RadioData d = SizedData();
         d.image.fill(0x00);
         d.setup.Common.RotaryBeep = true;
         d.setup.Atis.AtisKillerUsable = {true, false, false, true};
         EncodeImage(d, model, kToday);
-        const bool m03 = model != 2;
-        EXPECT_EQ(d.image[0x5A], m03 ? 0x01 : 0x00) << model;
-        EXPECT_EQ(d.image[0x1F9] & 0x0F, m03 ? 0x09 : 0x00) << model;
+        const bool rotary = Expected(model).rotaryBeepInImage;
+        const bool killer = Expected(model).atisKillerInImage;
+        EXPECT_EQ(d.image[0x5A], rotary ? 0x01 : 0x00) << model;
+        EXPECT_EQ(d.image[0x1F9] & 0x0F, killer ? 0x09 : 0x00) << model;
 
         RadioData back = SizedData();
         back.image = d.image;
         DecodeImage(back, model);
-        EXPECT_EQ(back.setup.Common.RotaryBeep, m03) << model;
+        EXPECT_EQ(back.setup.Common.RotaryBeep, rotary) << model;
         EXPECT_EQ(back.setup.Atis.AtisKillerUsable,
-                  m03 ? (std::array<bool, 4>{true, false, false, true}) : (std::array<bool, 4>{}))
+                  killer ? (std::array<bool, 4>{true, false, false, true}) : (std::array<bool, 4>{}))
             << model;
     }
 }
 
-TEST(Encoder, SetupFieldsRoundTripOnModelsZeroAndThree) {
+TEST(Encoder, SetupFieldsRoundTripOnTheDscModels) {
     std::mt19937 gen(7);
     auto coin = [&] { return (gen() & 1) != 0; };
+    const std::vector<int> dscModels = Indexes(ModelsWith(&ExpectedModel::dscSetupInImage));
     for (int round = 0; round < 20; ++round) {
-        const int model = round % 2 == 0 ? 0 : 3;
+        const int model = dscModels[static_cast<size_t>(round) % dscModels.size()];
         RadioData d = SizedData();
         d.chUsa[0].Enable = d.chInt[0].Enable = d.chCan[0].Enable = d.chExp[1].Enable = true;
         d.chExp[1].LmrExp = true;

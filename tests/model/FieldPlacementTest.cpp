@@ -212,7 +212,7 @@ TEST_P(FieldPlacementTest, ScrambleAllowedFollowsDestinationBitFive) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, FieldPlacementTest, ::testing::Range(0, 7),
+INSTANTIATE_TEST_SUITE_P(Models, FieldPlacementTest, ::testing::Range(0, kModelCount),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Model" + std::to_string(info.param);
                          });

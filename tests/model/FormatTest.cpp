@@ -12,6 +12,7 @@
 #include "model/DecimalRound.h"
 #include "model/Format.h"
 #include "model/Lists.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
 
@@ -272,12 +273,12 @@ TEST(CodeTexts, KnownValuesAndEmptyOtherwise) {
 }
 
 TEST(CodeTexts, ExpOrLmrByModel) {
-    for (int model = 0; model <= 6; ++model) {
-        const bool lmrModel = model == 2 || model == 4 || model == 5 || model == 6;
-        EXPECT_EQ(GetStrExpLmr(true, model), lmrModel ? "LMR" : "EXP") << "model " << model;
+    for (int model = 0; model < kModelCount; ++model) {
+        EXPECT_EQ(GetStrExpLmr(true, model), expected_models::Expected(model).lmrWord ? "LMR" : "EXP")
+            << "model " << model;
         EXPECT_EQ(GetStrExpLmr(false, model), "EXP") << "model " << model;
     }
-    EXPECT_EQ(GetStrExpLmr(true, 7), "EXP");
+    EXPECT_EQ(GetStrExpLmr(true, kModelCount), "EXP");
     EXPECT_EQ(GetStrExpLmr(true, -1), "EXP");
 }
 

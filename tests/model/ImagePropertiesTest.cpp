@@ -40,6 +40,8 @@ void PrintTo(const AtisCallSignRec& r, std::ostream* os) {
 
 namespace {
 
+using expected_models::Expected;
+
 constexpr year_month_day kToday{year(2026), June, day(15)};
 constexpr int kRandomImages = 16;   // uniform bytes
 constexpr int kPaletteImages = 16;  // bytes that look like real data: digits, name characters, 00, FF
@@ -48,7 +50,7 @@ constexpr int kPaletteImages = 16;  // bytes that look like real data: digits, n
 // slots allow duplex; ten weather records.
 RadioData FreshData(int model) {
     RadioData d;
-    d.imageLast = model == 1 ? kImageLast8k : kImageLast16k;
+    d.imageLast = Expected(model).imageSize - 1;
     for (auto* table : {&d.chUsa, &d.chInt, &d.chCan}) {
         table->resize(kMarineSlots);
         for (int i = 0; i < kMarineSlots; ++i) {
@@ -183,12 +185,12 @@ RadioData ExpectedAfterReread(const RadioData& encoded, const Image& a, int mode
     for (auto* table : {&e.chUsa, &e.chInt, &e.chCan}) {
         for (ChannelRec& r : *table) r.Duplex = r.Duplex && r.DuplexAllowed;
     }
-    const bool hasTones = model == 2 || model >= 4;
+    const bool hasTones = Expected(model).toneBytesAt != 0;
     for (ChannelRec& r : e.ExpTable()) {
         // An LMR record stores no group membership.
         if (r.LmrExp) r.Group = {false, false, false};
-        // Model 5 stores an enable bit only for records of a usable half of group 3.
-        if (model == 5) {
+        // An enable bit may be stored only for records of a usable half of group 3.
+        if (Expected(model).enableBitsFollowUsableHalf) {
             r.Enable = r.Enable && (r.LmrExp ? e.setup.UsableGroup[3].Usable : e.setup.ExpGroup.Usable);
         }
         // The narrowband rule stores the narrow bit on LMR channels that must be narrow.
@@ -198,15 +200,17 @@ RadioData ExpectedAfterReread(const RadioData& encoded, const Image& a, int mode
     }
     // Without an ATIS code the ATIS usable bits are stored clear.
     if (e.setup.Atis.AtisCode.empty()) e.setup.Atis.AtisUsable = {false, false, false, false};
-    if (model == 0 || model == 3) {
+    if (Expected(model).dscSetupInImage) {
         e.setup.Dsc.UserMmsi = MmsiAsReread(e.setup.Dsc.UserMmsi);
-        for (IdEntryRec& id : e.MemoryIds()) id.Mmsid = MmsiAsReread(id.Mmsid);
-        for (IdEntryRec& id : e.GroupIds()) id.Mmsid = MmsiAsReread(id.Mmsid);
         // The User MMSI lies over the backup bytes of groups 0-2.
         for (int g = 0; g < 3; ++g) e.setup.UsableGroup[g].Backup = a[0x1F1 + g];
     }
+    if (Expected(model).mmsiDirectories) {
+        for (IdEntryRec& id : e.MemoryIds()) id.Mmsid = MmsiAsReread(id.Mmsid);
+        for (IdEntryRec& id : e.GroupIds()) id.Mmsid = MmsiAsReread(id.Mmsid);
+    }
     // Call signs store their leading blanks as bytes that the reader skips.
-    if (model == 0) {
+    if (Expected(model).atisCallSigns) {
         for (int i = 1; i <= kAtisCallSigns; ++i) {
             e.setup.Atis.CallSign[i].Mid = WithoutBlanks(e.setup.Atis.CallSign[i].Mid);
             e.setup.Atis.CallSign[i].Display = WithoutBlanks(e.setup.Atis.CallSign[i].Display);
@@ -273,9 +277,9 @@ TEST_P(ImageCodecProperties, SecondRoundReproducesImageAndRecords) {
         DecodeImage(d, model);
         EXPECT_EQ(BytesChanged(a, d.image), "") << "the decoder changed the image";
         RadioData expected = ExpectedAfterReread(encoded, a, model);
-        if (model == 2) {
-            // Model 2's last TX frequency byte is also its first tone byte, so the frequency is read back
-            // from the tone byte.
+        if (Expected(model).toneBytesAt == 10) {
+            // The last TX frequency byte is also the first tone byte, so the frequency is read back from
+            // the tone byte.
             for (int n = 1; n <= kExpChannels; ++n) {
                 double stored = FreqAsStored(a, 0x900 + 16 * (n - 1) + 8);
                 EXPECT_NEAR(d.chExp[n].Txfreq, stored, 1e-9) << "chExp[" << n << "].Txfreq";
@@ -322,8 +326,8 @@ TEST_P(ImageCodecProperties, EncoderChangesOnlyTheBitsItOwns) {
                 ASSERT_EQ(a[i], t.bytes[i]) << "byte " << i << " (never encoded) changed";
             }
         }
-        if (model == 1) {
-            for (int i = 0xB80; i < kImageSize; ++i) ASSERT_EQ(a[i], t.bytes[i]) << "model 1 byte " << i;
+        if (Expected(model).imageSize == 8192) {
+            for (int i = 0xB80; i < kImageSize; ++i) ASSERT_EQ(a[i], t.bytes[i]) << "8 KB image byte " << i;
         }
     }
 }
@@ -396,14 +400,14 @@ TEST(ValuesOutsideTheirStoredForm, TakeItInOneRound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, ImageCodecProperties, ::testing::Range(0, 7),
+INSTANTIATE_TEST_SUITE_P(EveryModel, ImageCodecProperties, ::testing::Range(0, kModelCount),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Model" + std::to_string(info.param);
                          });
 
 // The hand-typed table of owned bits agrees with the gaps of the layout and the size of each model.
-TEST(OwnedBitsTable, LeavesUnencodedAreasAndModel1UpperImageAlone) {
-    for (int model = 0; model <= 6; ++model) {
+TEST(OwnedBitsTable, LeavesUnencodedAreasAndTheUpperPartOfThe8kImageAlone) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE("model " + std::to_string(model));
         const Image mask = owned::Mask(model);
         for (const owned::Range& r : owned::NeverEncoded()) {
@@ -411,14 +415,15 @@ TEST(OwnedBitsTable, LeavesUnencodedAreasAndModel1UpperImageAlone) {
         }
         // Only the first byte of each marine slot pair, and LMR/EXP bytes 11-14 only with tones.
         for (int k = 0; k < kMarineSlots; ++k) ASSERT_EQ(mask[0x301 + 2 * k], 0);
-        const int toneBytes = model == 2 ? 0x0E : model >= 4 ? 0x0F : 0x0B;
+        const int toneBytesAt = Expected(model).toneBytesAt;
+        const int toneBytesEnd = toneBytesAt == 0 ? 0x0B : toneBytesAt + 4;
         for (int i = 0x0B; i < 0x0F; ++i)
-            EXPECT_EQ(mask[0x900 + i] != 0, i < toneBytes) << "record byte " << i;
-        if (model == 1) {
+            EXPECT_EQ(mask[0x900 + i] != 0, i < toneBytesEnd) << "record byte " << i;
+        if (Expected(model).imageSize == 8192) {
             for (int i = 0xB80; i < kImageSize; ++i) ASSERT_EQ(mask[i], 0) << "byte " << i;
         }
     }
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         const Image mask = owned::Mask(model), lossless = owned::MaskOf(owned::Lossless(), model);
         for (int i = 0; i < kImageSize; ++i) ASSERT_EQ(lossless[i] & ~mask[i], 0) << model << " byte " << i;
     }

@@ -3,55 +3,44 @@
 #include <string>
 
 #include "model/Models.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
 
-struct ModelRow {
-    int model;
-    int code;
-    const char* hex;
-    int imageSize;
-    int addr1, addr2;
-    const char* name;  // with the destination bit set
-    const char* suffix;
-};
-
-const ModelRow kRows[] = {
-    {0, 7200, "1C20", 16384, 0x00, 16382, "KV340", "_1C20"},
-    {1, 340, "0154", 8192, 0x00, 8190, "KV340", "_0154"},
-    {2, 480, "01E0", 16384, 0x00, 16382, "KV480", "_01E0"},
-    {3, 6000, "1770", 16384, 0x00, 16382, "KV340", "_1770"},
-    {4, 490, "01EA", 16384, 0x40, 16382, "KV490", "_01EA"},
-    {5, 510, "01FE", 16384, 0x40, 16382, "KV510", "_01FE"},
-    {6, 511, "01FF", 16384, 0x40, 16382, "KV510E/KV490", "_01FF"},
-};
+using expected_models::Expected;
+using expected_models::ExpectedModel;
+using expected_models::InTable;
+using expected_models::kExpectedModels;
 
 TEST(ModelTable, EveryModelsCodeSizeAddressesNameAndSuffix) {
     Image im{};
-    im[0xA8] = 0x20;
-    for (const ModelRow& r : kRows) {
-        SCOPED_TRACE("model " + std::to_string(r.model));
-        const ModelTableEntry* e = FindModelEntry(r.model);
+    for (const ExpectedModel& m : kExpectedModels) {
+        SCOPED_TRACE("model " + std::to_string(m.index));
+        const ModelTableEntry* e = FindModelEntry(m.index);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->code, r.code);
-        EXPECT_EQ(e->hexDigits, r.hex);
-        EXPECT_EQ(std::stoi(std::string(e->hexDigits), nullptr, 16), r.code);
-        EXPECT_EQ(GetModelCode(r.model), r.code);
-        EXPECT_EQ(GetModelImageSize(r.model), r.imageSize);
-        EXPECT_EQ(GetModelImageLast(r.model), r.imageSize - 1);
+        EXPECT_EQ(e->model, m.model);
+        EXPECT_EQ(e->code, m.code);
+        EXPECT_EQ(e->hexDigits, m.hexDigits);
+        EXPECT_EQ(std::stoi(std::string(e->hexDigits), nullptr, 16), m.code);
+        EXPECT_EQ(GetModelCode(m.index), m.code);
+        EXPECT_EQ(GetModelImageSize(m.index), m.imageSize);
+        EXPECT_EQ(GetModelImageLast(m.index), m.imageSize - 1);
         int32_t a1 = -1, a2 = -1;
-        GetModelCodeAddrs(r.model, a1, a2);
-        EXPECT_EQ(a1, r.addr1);
-        EXPECT_EQ(a2, r.addr2);
-        EXPECT_EQ(GetModelName(im, r.model), r.name);
-        EXPECT_EQ(GetModelFileSuffix(r.model), r.suffix);
+        GetModelCodeAddrs(m.index, a1, a2);
+        EXPECT_EQ(a1, m.radioCodeWord1At);
+        EXPECT_EQ(a2, m.imageSize - 2);
+        im[0xA8] = 0x20;
+        EXPECT_EQ(GetModelName(im, m.index), m.nameShown);
+        im[0xA8] = 0xDF;  // every other bit set
+        EXPECT_EQ(GetModelName(im, m.index), m.nameShownDestinationClear);
+        EXPECT_EQ(GetModelFileSuffix(m.index), std::string("_") + m.hexDigits);
     }
 }
 
 TEST(ModelTable, OutOfRangeIndexesGetTheNeutralResults) {
     Image im{};
     im[0xA8] = 0xFF;
-    for (int model : {-1, 7, 8, 100, -32768}) {
+    for (int model : {-1, kModelCount, kModelCount + 1, 100, -32768}) {
         SCOPED_TRACE("model " + std::to_string(model));
         EXPECT_FALSE(IsValidModel(model));
         EXPECT_EQ(FindModelEntry(model), nullptr);
@@ -72,27 +61,28 @@ TEST(ModelTable, OutOfRangeIndexesGetTheNeutralResults) {
 TEST(ModelCode, BothWordsMustEqualTheSelectedModelsCode) {
     EXPECT_TRUE(IsModelCode(510, 510, 5));
     EXPECT_FALSE(IsModelCode(510, 510, 4));
-    for (int model = -1; model <= 7; ++model) {
+    for (int model = -1; model <= kModelCount; ++model) {
         EXPECT_FALSE(IsModelCode(510, 511, model)) << model;
         EXPECT_FALSE(IsModelCode(511, 510, model)) << model;
     }
-    for (const ModelRow& own : kRows) {
-        for (const ModelRow& other : kRows) {
-            EXPECT_EQ(IsModelCode(other.code, other.code, own.model), own.model == other.model)
-                << own.model << " " << other.model;
+    for (const ExpectedModel& own : kExpectedModels) {
+        for (const ExpectedModel& other : kExpectedModels) {
+            EXPECT_EQ(IsModelCode(other.code, other.code, own.index), own.index == other.index)
+                << own.index << " " << other.index;
         }
-        EXPECT_FALSE(IsModelCode(own.code, 0, own.model));
-        EXPECT_FALSE(IsModelCode(0, 0, own.model));
-        EXPECT_FALSE(IsModelCode(own.code + 65536, own.code + 65536, own.model));
+        EXPECT_FALSE(IsModelCode(own.code, 0, own.index));
+        EXPECT_FALSE(IsModelCode(0, 0, own.index));
+        EXPECT_FALSE(IsModelCode(own.code + 65536, own.code + 65536, own.index));
     }
 }
 
-TEST(ProductType, OnlyModelFiveRequiresTwo) {
-    for (int model = -1; model <= 7; ++model) {
-        EXPECT_EQ(IsProductTypeOk(0xFF, model), model != 5) << model;
+TEST(ProductType, OnlyTheModelThatChecksItRequiresTwo) {
+    for (int model = -1; model <= kModelCount; ++model) {
+        const bool checked = InTable(model) && Expected(model).productTypeChecked;
+        EXPECT_EQ(IsProductTypeOk(0xFF, model), !checked) << model;
         EXPECT_TRUE(IsProductTypeOk(2, model)) << model;
-        EXPECT_EQ(IsProductTypeOk(0, model), model != 5) << model;
-        EXPECT_EQ(IsProductTypeOk(3, model), model != 5) << model;
+        EXPECT_EQ(IsProductTypeOk(0, model), !checked) << model;
+        EXPECT_EQ(IsProductTypeOk(3, model), !checked) << model;
     }
 }
 

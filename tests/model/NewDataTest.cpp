@@ -6,6 +6,7 @@
 #include "model/NewData.h"
 #include "model/Plans.h"
 #include "model/Rules.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_P(NewDataTest, DefaultNamesAndSettingsReadBackWhole) {
     BuildNewData(d, model, BandExpansionCodes{}, kToday);
     RadioData back = d;
     DecodeImage(back, model);
-    if (model != 1) {  // the 8 KB model keeps no names in its image
+    if (expected_models::Expected(model).channelNamesInImage) {
         EXPECT_EQ(back.chWx[0].ChTag, "162.550MHZ");
         EXPECT_EQ(back.chUsa[32].ChTag, "DISTRESS");
         EXPECT_EQ(back.chUsa[12].ChTag, "SAFTY");
@@ -67,6 +68,6 @@ TEST_P(NewDataTest, DefaultNamesAndSettingsReadBackWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, NewDataTest, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryModel, NewDataTest, ::testing::Range(0, kModelCount));
 
 }  // namespace

@@ -7,23 +7,37 @@
 #include <vector>
 
 #include "model/State.h"
-#include "tests/model/ModelSet.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace owned {
 
-using model_set::Has;
-using model_set::kAll;
-using model_set::kDsc;
-using model_set::Models;
+using expected_models::ExpectedModel;
+using expected_models::Has;
+using expected_models::kAll;
+using expected_models::ModelBits;
+using expected_models::ModelsWhere;
+using expected_models::ModelsWith;
+using expected_models::ModelsWithout;
 
-constexpr uint8_t kNames = Models({0, 2, 3, 4, 5, 6});
+constexpr ModelBits kNames = ModelsWith(&ExpectedModel::channelNamesInImage);
+constexpr ModelBits kTimeOffset = ModelsWith(&ExpectedModel::timeOffsetAndMagneticVariation);
+constexpr ModelBits kRotaryBeep = ModelsWith(&ExpectedModel::rotaryBeepInImage);
+constexpr ModelBits kDsc = ModelsWith(&ExpectedModel::dscSetupInImage);
+constexpr ModelBits kAtisKiller = ModelsWith(&ExpectedModel::atisKillerInImage);
+constexpr ModelBits kCallSigns = ModelsWith(&ExpectedModel::atisCallSigns);
+constexpr ModelBits kDirectories = ModelsWith(&ExpectedModel::mmsiDirectories);
+// The User MMSI lies over the backup bytes.
+constexpr ModelBits kBackupBytes = ModelsWithout(&ExpectedModel::dscSetupInImage);
+constexpr ModelBits ModelsWithTonesAt(int recordByte) {
+    return ModelsWhere([recordByte](const ExpectedModel& m) { return m.toneBytesAt == recordByte; });
+}
 
 // count bytes from offset, bits of each byte given by bits; the block repeats repeat times, stride apart.
 struct Area {
     int offset;
     int count;
     uint8_t bits;
-    uint8_t models;
+    ModelBits models;
     int repeat = 1;
     int stride = 0;
 };
@@ -31,15 +45,15 @@ struct Area {
 inline const std::vector<Area>& Areas() {
     static const std::vector<Area> areas = {
         // Usable groups and common setup.
-        {0x44, 3, 0xFF, kAll},  // TX power display, last TX power, last channel group
-        {0x4A, 1, 0xF0, kAll},  // squelch; bits 3-0 kept
-        {0x4C, 1, 0x5F, kDsc},  // magnetic variation bit 6, time offset bits 4-0
-        {0x50, 4, 0xFF, kAll},  // last display channel, marine/LMR channel
-        {0x54, 6, 0xFF, kAll},  // priority channels of USA, INTL, CANADA
-        {0x5A, 1, 0x01, kDsc},  // rotary beep
-        {0x5B, 1, 0x8E, kAll},  // scan, PTT scan clear, resume time
-        {0x5D, 1, 0xBF, kAll},  // dual watch, weather, usable bits; bit 6 kept
-        {0x5E, 1, 0xFF, kAll},  // status icons, TX time-out timers
+        {0x44, 3, 0xFF, kAll},         // TX power display, last TX power, last channel group
+        {0x4A, 1, 0xF0, kAll},         // squelch; bits 3-0 kept
+        {0x4C, 1, 0x5F, kTimeOffset},  // magnetic variation bit 6, time offset bits 4-0
+        {0x50, 4, 0xFF, kAll},         // last display channel, marine/LMR channel
+        {0x54, 6, 0xFF, kAll},         // priority channels of USA, INTL, CANADA
+        {0x5A, 1, 0x01, kRotaryBeep},  // rotary beep
+        {0x5B, 1, 0x8E, kAll},         // scan, PTT scan clear, resume time
+        {0x5D, 1, 0xBF, kAll},         // dual watch, weather, usable bits; bit 6 kept
+        {0x5E, 1, 0xFF, kAll},         // status icons, TX time-out timers
         // DSC setup.
         {0xA0, 1, 0xE0, kDsc},  // DSC channel groups
         {0xA1, 3, 0xFF, kDsc},  // all-ships, group, individual call options
@@ -60,9 +74,9 @@ inline const std::vector<Area>& Areas() {
         // User MMSI (over the group backup bytes), backup bytes, ATIS.
         {0x1F0, 5, 0xFF, kDsc},
         {0x1F1, 3, 0xFF, kAll},
-        {0x1F9, 1, 0xF0, kAll},  // ATIS usable groups
-        {0x1F9, 1, 0x0F, kDsc},  // ATIS killer groups
-        {0x1FB, 5, 0xFF, kAll},  // ATIS code
+        {0x1F9, 1, 0xF0, kAll},         // ATIS usable groups
+        {0x1F9, 1, 0x0F, kAtisKiller},  // ATIS killer groups
+        {0x1FB, 5, 0xFF, kAll},         // ATIS code
         // Marine flag bytes: the first byte of each slot pair, written whole.
         {0x300, 1, 0xFF, kAll, 240, 2},
         {0x500, 1, 0xFF, kAll, 240, 2},
@@ -70,8 +84,8 @@ inline const std::vector<Area>& Areas() {
         // LMR/EXP records: flags, display fields, frequencies (bytes 0-10), byte 15, tone bytes.
         {0x900, 11, 0xFF, kAll, 40, 16},
         {0x90F, 1, 0xFF, kAll, 40, 16},
-        {0x90B, 4, 0xFF, Models({4, 5, 6}), 40, 16},
-        {0x90A, 4, 0xFF, Models({2}), 40, 16},
+        {0x90B, 4, 0xFF, ModelsWithTonesAt(11), 40, 16},
+        {0x90A, 4, 0xFF, ModelsWithTonesAt(10), 40, 16},
         // Channel names.
         {0xC00, 240 * 12, 0xFF, kNames},
         {0x1740, 240 * 12, 0xFF, kNames},
@@ -79,10 +93,10 @@ inline const std::vector<Area>& Areas() {
         {0x2DC0, 10 * 12, 0xFF, kNames},
         {0x2E40, 40 * 12, 0xFF, kNames},
         // ATIS call signs: bytes 0-5 of each 8-byte entry.
-        {0x3100, 6, 0xFF, Models({0}), 20, 8},
+        {0x3100, 6, 0xFF, kCallSigns, 20, 8},
         // MMSI directories: individual, then group.
-        {0x3200, 40 * 16, 0xFF, kDsc},
-        {0x3500, 10 * 16, 0xFF, kDsc},
+        {0x3200, 40 * 16, 0xFF, kDirectories},
+        {0x3500, 10 * 16, 0xFF, kDirectories},
     };
     return areas;
 }
@@ -95,9 +109,9 @@ inline const std::vector<Area>& Lossless() {
     static const std::vector<Area> areas = {
         {0x44, 3, 0xFF, kAll},
         {0x4A, 1, 0xF0, kAll},
-        {0x4C, 1, 0x40, kDsc},
+        {0x4C, 1, 0x40, kTimeOffset},
         {0x50, 10, 0xFF, kAll},
-        {0x5A, 1, 0x01, kDsc},
+        {0x5A, 1, 0x01, kRotaryBeep},
         {0x5B, 1, 0x8E, kAll},
         {0x5D, 1, 0xB0, kAll},
         {0x5E, 1, 0xFF, kAll},
@@ -114,12 +128,12 @@ inline const std::vector<Area>& Lossless() {
         {0x1A0, 30, 0xFF, kAll},
         {0x1C0, 1, 0xFF, kAll},
         {0x1C1, 1, 0xC0, kAll},
-        {0x1C2, 5, 0xFF, Models({0, 1, 2, 3, 4, 6})},
+        {0x1C2, 5, 0xFF, ModelsWithout(&ExpectedModel::enableBitsFollowUsableHalf)},
         {0x1D0, 1, 0xFF, kAll},
         {0x1D1, 1, 0xC0, kAll},
         {0x1D2, 5, 0xFF, kAll},
-        {0x1F1, 3, 0xFF, Models({1, 2, 4, 5, 6})},
-        {0x1F9, 1, 0x0F, kDsc},
+        {0x1F1, 3, 0xFF, kBackupBytes},
+        {0x1F9, 1, 0x0F, kAtisKiller},
         // Marine flag bytes: duplex only on the even slots, which allow it.
         {0x300, 1, 0xFE, kAll, 120, 4},
         {0x302, 1, 0xDE, kAll, 120, 4},
@@ -127,9 +141,9 @@ inline const std::vector<Area>& Lossless() {
         {0x502, 1, 0xDE, kAll, 120, 4},
         {0x700, 1, 0xFE, kAll, 120, 4},
         {0x702, 1, 0xDE, kAll, 120, 4},
-        // LMR/EXP flag byte (the narrow bit of model 5 follows the narrowband rule) and the LMR bit.
-        {0x900, 1, 0xFF, Models({0, 1, 2, 3, 4, 6}), 40, 16},
-        {0x900, 1, 0xFE, Models({5}), 40, 16},
+        // LMR/EXP flag byte (the narrow bit follows the narrowband rule where it holds) and the LMR bit.
+        {0x900, 1, 0xFF, ModelsWithout(&ExpectedModel::narrowbandRule), 40, 16},
+        {0x900, 1, 0xFE, ModelsWith(&ExpectedModel::narrowbandRule), 40, 16},
         {0x90F, 1, 0x80, kAll, 40, 16},
     };
     return areas;

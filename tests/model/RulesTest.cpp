@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "model/Rules.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace {
+
+using expected_models::Expected;
+using expected_models::InTable;
 
 // Images are built by hand here, byte by byte, so that the rules are tested on their own.
 void SetMsbBit(Image& im, int start, int k) {
@@ -279,13 +283,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixLastChannelModes,
                          });
 
 // FixLastChannel may change 0x46, 0x48, 0x50-0x59, the candidate lists and 0x1FA, and of the records
-// only PriorityCH of groups 0-2, and those only on models other than 0 and 3.
+// only PriorityCH of groups 0-2, and those only on the models that correct the priority channels (and
+// on an index outside the table).
 TEST(FixLastChannelScope, TouchesOnlyTheBytesAndRecordsItMayChange) {
     std::set<int> mayChange{0x46, 0x48, 0x1FA};
     for (int at = 0x50; at <= 0x59; ++at) mayChange.insert(at);
     for (int at = 0x60; at <= 0x9B; ++at) mayChange.insert(at);
     std::mt19937 rng(7);
-    for (int model = -1; model <= 7; ++model) {
+    for (int model = -1; model <= kModelCount; ++model) {
         for (uint8_t mode : {0, 1, 2}) {
             RadioData d = MakeData();
             for (auto& b : d.image) b = static_cast<uint8_t>(rng());
@@ -303,7 +308,7 @@ TEST(FixLastChannelScope, TouchesOnlyTheBytesAndRecordsItMayChange) {
                     ASSERT_EQ(d.image[at], before.image[at]) << "model " << model << " offset " << at;
                 }
             }
-            bool prioritiesFixed = model != 0 && model != 3;
+            const bool prioritiesFixed = !InTable(model) || Expected(model).priorityChannelsCorrected;
             for (int g = 0; g < 3; ++g) {
                 int word = WordBE(d.image, 0x54 + 2 * g);
                 if (prioritiesFixed) {
@@ -507,7 +512,8 @@ TEST(AtisModeBits, OffOneWithoutCallSignsTwoWithThem) {
 }
 
 TEST(AtisModeBits, OtherModelsLeaveTheByte) {
-    for (int model : {-1, 1, 2, 4, 5, 6, 7}) {
+    for (int model = -1; model <= kModelCount; ++model) {
+        if (InTable(model) && Expected(model).atisModeBits) continue;
         Image im;
         im.fill(0xFF);
         im[0x1F9] = 0xF0;
@@ -538,10 +544,10 @@ class HexFileLen : public ::testing::Test {
 
 TEST_F(HexFileLen, LengthMustEqualTheModelsImageSize) {
     auto small = MakeFile(8192), big = MakeFile(16384), short16 = MakeFile(16383), empty = MakeFile(0);
-    for (int model = -1; model <= 7; ++model) {
-        bool valid = model >= 0 && model <= 6;
-        EXPECT_EQ(IsHexFileLenOk(small, model), valid && model == 1) << model;
-        EXPECT_EQ(IsHexFileLenOk(big, model), valid && model != 1) << model;
+    for (int model = -1; model <= kModelCount; ++model) {
+        const int size = InTable(model) ? Expected(model).imageSize : 0;
+        EXPECT_EQ(IsHexFileLenOk(small, model), size == 8192) << model;
+        EXPECT_EQ(IsHexFileLenOk(big, model), size == 16384) << model;
         EXPECT_FALSE(IsHexFileLenOk(short16, model)) << model;
         EXPECT_FALSE(IsHexFileLenOk(empty, model)) << model;
     }

@@ -14,15 +14,22 @@
 
 #include "model/Records.h"
 #include "model/State.h"
-#include "tests/model/ModelSet.h"
+#include "tests/model/ExpectedModels.h"
 
 namespace fieldmap {
 
-using model_set::Has;
-using model_set::kAll;
-using model_set::kDsc;
-using model_set::kNone;
-using model_set::Models;
+using expected_models::ExpectedModel;
+using expected_models::Has;
+using expected_models::kAll;
+using expected_models::kNone;
+using expected_models::ModelBits;
+using expected_models::ModelsWith;
+using expected_models::ModelsWithout;
+
+constexpr ModelBits kTimeOffset = ModelsWith(&ExpectedModel::timeOffsetAndMagneticVariation);
+constexpr ModelBits kRotaryBeep = ModelsWith(&ExpectedModel::rotaryBeepInImage);
+constexpr ModelBits kDsc = ModelsWith(&ExpectedModel::dscSetupInImage);
+constexpr ModelBits kAtisKiller = ModelsWith(&ExpectedModel::atisKillerInImage);
 
 enum class Coding {
     kFlag,      // one bit holding a Boolean
@@ -40,23 +47,23 @@ struct Field {
     int hiBit;
     int width;
     Coding coding;
-    uint8_t writtenBy;  // models whose encoder writes it
-    uint8_t readBy;     // models whose decoder reads it
+    ModelBits writtenBy;  // models whose encoder writes it
+    ModelBits readBy;     // models whose decoder reads it
     std::function<Slot(RadioSetupRec&)> slot;
 };
 
 inline const std::vector<Field>& Fields() {
     static const std::vector<Field> fields = [] {
         std::vector<Field> f;
-        auto flag = [&f](std::string name, int offset, int bit, uint8_t written, uint8_t read,
+        auto flag = [&f](std::string name, int offset, int bit, ModelBits written, ModelBits read,
                          std::function<Slot(RadioSetupRec&)> slot) {
             f.push_back({std::move(name), offset, bit, 1, Coding::kFlag, written, read, std::move(slot)});
         };
-        auto byte = [&f](std::string name, int offset, uint8_t written, uint8_t read,
+        auto byte = [&f](std::string name, int offset, ModelBits written, ModelBits read,
                          std::function<Slot(RadioSetupRec&)> slot) {
             f.push_back({std::move(name), offset, 7, 8, Coding::kBits, written, read, std::move(slot)});
         };
-        auto word = [&f](std::string name, int offset, uint8_t written, uint8_t read,
+        auto word = [&f](std::string name, int offset, ModelBits written, ModelBits read,
                          std::function<Slot(RadioSetupRec&)> slot) {
             f.push_back({std::move(name), offset, 15, 16, Coding::kWord, written, read, std::move(slot)});
         };
@@ -76,8 +83,9 @@ inline const std::vector<Field>& Fields() {
             word(at("PriorityCH", g), stored ? 0x54 + 2 * g : -1, stored ? kAll : kNone,
                  stored ? kAll : kNone,
                  [g](RadioSetupRec& s) -> Slot { return &s.UsableGroup[g].PriorityCH; });
-            byte(at("Backup", g), stored ? 0x1F1 + g : -1, stored ? Models({1, 2, 4, 5, 6}) : kNone,
-                 stored ? kAll : kNone, [g](RadioSetupRec& s) -> Slot { return &s.UsableGroup[g].Backup; });
+            byte(at("Backup", g), stored ? 0x1F1 + g : -1,
+                 stored ? ModelsWithout(&ExpectedModel::dscSetupInImage) : kNone, stored ? kAll : kNone,
+                 [g](RadioSetupRec& s) -> Slot { return &s.UsableGroup[g].Backup; });
         }
         // Of the EXP half of group 3 only the usable flag is used (joined into 0x5D bit 0 with the LMR half).
         flag("ExpGroup.TxTot", -1, 0, kNone, kNone,
@@ -95,16 +103,16 @@ inline const std::vector<Field>& Fields() {
         byte("LastChGroup", 0x46, kAll, kAll, [](RadioSetupRec& s) -> Slot { return &s.Common.LastChGroup; });
         f.push_back({"SQL", 0x4A, 7, 4, Coding::kBits, kAll, kAll,
                      [](RadioSetupRec& s) -> Slot { return &s.Common.SQL; }});
-        f.push_back({"OffsetTime", 0x4C, 4, 5, Coding::kOffset12, kDsc, kDsc,
+        f.push_back({"OffsetTime", 0x4C, 4, 5, Coding::kOffset12, kTimeOffset, kTimeOffset,
                      [](RadioSetupRec& s) -> Slot { return &s.Common.OffsetTime; }});
-        f.push_back({"MagneticVariation", 0x4C, 6, 1, Coding::kIsOne, kDsc, kDsc,
+        f.push_back({"MagneticVariation", 0x4C, 6, 1, Coding::kIsOne, kTimeOffset, kTimeOffset,
                      [](RadioSetupRec& s) -> Slot { return &s.Common.MagneticVariation; }});
         word("LastDisplayCH", 0x50, kAll, kAll,
              [](RadioSetupRec& s) -> Slot { return &s.Common.LastDisplayCH; });
         word("MarineLmrCH", 0x52, kAll, kAll, [](RadioSetupRec& s) -> Slot { return &s.Common.MarineLmrCH; });
-        // Read on model 3 too, although only model 0 needs it: the encoder writes it there, so a data set
-        // read from a model 3 radio would otherwise keep a previous data set's value and save it.
-        flag("RotaryBeep", 0x5A, 0, kDsc, kDsc,
+        // Read wherever the encoder writes it: a data set read from the radio would otherwise keep a
+        // previous data set's value and save it.
+        flag("RotaryBeep", 0x5A, 0, kRotaryBeep, kRotaryBeep,
              [](RadioSetupRec& s) -> Slot { return &s.Common.RotaryBeep; });
         flag("Scan", 0x5B, 7, kAll, kAll, [](RadioSetupRec& s) -> Slot { return &s.Common.Scan; });
         flag("PttScanClear", 0x5B, 3, kAll, kAll,
@@ -164,12 +172,12 @@ inline const std::vector<Field>& Fields() {
                  [i](RadioSetupRec& s) -> Slot { return &s.Dsc.AckMenu[i]; });
         }
 
-        // ATIS: the usable bits are written only while there is an ATIS code; the killer bits are written and
-        // read on the DSC models (model 3 reads them for the same reason as the rotary beep).
+        // ATIS: the usable bits are written only while there is an ATIS code; the killer bits are read
+        // wherever they are written, for the same reason as the rotary beep.
         for (int k = 0; k < 4; ++k) {
             flag(at("AtisUsable", k), 0x1F9, 7 - k, kAll, kAll,
                  [k](RadioSetupRec& s) -> Slot { return &s.Atis.AtisUsable[k]; });
-            flag(at("AtisKillerUsable", k), 0x1F9, 3 - k, kDsc, kDsc,
+            flag(at("AtisKillerUsable", k), 0x1F9, 3 - k, kAtisKiller, kAtisKiller,
                  [k](RadioSetupRec& s) -> Slot { return &s.Atis.AtisKillerUsable[k]; });
         }
         return f;
@@ -186,8 +194,8 @@ struct DigitCase {
 struct DigitField {
     std::string name;
     int offset;
-    uint8_t writtenBy;
-    uint8_t readBy;
+    ModelBits writtenBy;
+    ModelBits readBy;
     std::function<std::string*(RadioSetupRec&)> slot;
     std::vector<DigitCase> cases;
 };

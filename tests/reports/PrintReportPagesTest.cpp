@@ -5,13 +5,15 @@
 #include <cstring>
 
 #include "reports/PrintReport.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/reports/PrintTestSupport.h"
 
 namespace {
 
 using namespace print_test;
-
-const char* const kModelNames[] = {"MB7200R", "KV340", "KV480", "RT6000", "KV490", "KV510", "KV510E"};
+using expected_models::Expected;
+using expected_models::ExpectedModel;
+using expected_models::kExpectedModels;
 
 constexpr char kSetup[] = "##### Available CH Group Setup #####";
 constexpr char kUsa[] = "##### Programable USA Channel #####";
@@ -28,25 +30,17 @@ class PrintReportPagesTest : public ::testing::Test {
 };
 
 TEST_F(PrintReportPagesTest, EveryModelPrintsItsPagesInOrderEachUnderTheModelsTitle) {
-    struct Case {
-        int model;
-        std::vector<std::string> sections;
-    };
-    const std::vector<Case> cases = {
-        {0, {kSetup, kUsa, kIntl, kCanada, kWx, kExp}}, {1, {kSetup, kUsa, kIntl, kCanada, kWx, kExp}},
-        {2, {kSetup, kUsa, kIntl, kCanada, kWx, kLmr}}, {3, {kSetup, kUsa, kIntl, kCanada, kWx, kExp}},
-        {4, {kSetup, kUsa, kIntl, kCanada, kWx, kLmr}}, {5, {kSetup, kUsa, kIntl, kCanada, kWx, kLmr, kExp}},
-        {6, {kSetup, kUsa, kIntl, kCanada, kWx, kLmr}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
-        RadioData d = NewData(c.model);
-        MakeAllUsable(d);  // the EXP half too: only model 5 has an EXP page
-        PrintRun run(d, c.model, kModelNames[c.model]);
+    for (const ExpectedModel& m : kExpectedModels) {
+        SCOPED_TRACE(m.index);
+        std::vector<std::string> sections = {kSetup, kUsa, kIntl, kCanada, kWx, m.lmrWord ? kLmr : kExp};
+        if (m.lmrAndExpLists) sections.push_back(kExp);
+        RadioData d = NewData(m.index);
+        MakeAllUsable(d);  // the EXP half too: only the model with two lists has an EXP page
+        PrintRun run(d, m.index, m.model);
         run.Print();
-        EXPECT_EQ(run.Sections(), c.sections);
-        const std::string title = std::string(kModelNames[c.model]) + " Vessel Radio Workbench";
-        EXPECT_EQ(run.FirstLines(), std::vector<std::string>(c.sections.size(), title));
+        EXPECT_EQ(run.Sections(), sections);
+        const std::string title = std::string(m.model) + " Vessel Radio Workbench";
+        EXPECT_EQ(run.FirstLines(), std::vector<std::string>(sections.size(), title));
         for (int s = 0; s < run.painter.sheets; ++s) {
             const std::vector<Row> rows = SheetRows(run.painter, s);
             ASSERT_GE(rows.size(), 3u);
@@ -94,7 +88,7 @@ TEST_F(PrintReportPagesTest, PageOrderEdgeCases) {
         RadioData d = NewData(c.model);
         for (int g = 0; g < 4; ++g) d.setup.UsableGroup[g].Usable = c.usable[g];
         d.setup.ExpGroup.Usable = c.exp;
-        PrintRun run(d, c.model, kModelNames[c.model]);
+        PrintRun run(d, c.model, Expected(c.model).model);
         run.Print();
         EXPECT_EQ(run.Sections(), c.sections);
         EXPECT_EQ(run.painter.sheets, static_cast<int>(c.sections.size()));  // no empty sheet
@@ -216,21 +210,21 @@ TEST_F(PrintReportPagesTest, SetupPageOfModel1HasNoStatusNameRowAndAnAtisSection
 }
 
 TEST_F(PrintReportPagesTest, ColumnNamesOfTheSetupSectionsFollowTheModel) {
-    for (int model = 0; model <= 6; ++model) {
-        SCOPED_TRACE(model);
-        RadioData d = NewData(model);
+    for (const ExpectedModel& m : kExpectedModels) {
+        SCOPED_TRACE(m.index);
+        RadioData d = NewData(m.index);
         d.setup.Atis.AtisCode = "0123456789";
-        PrintRun run(d, model, kModelNames[model]);
+        PrintRun run(d, m.index, m.model);
         run.Print();
         const std::vector<Row> rows = SheetRows(run.painter, 0);
-        const char* fourth = (model == 2 || model == 4 || model == 6 || model == 5) ? "LMR CH" : "EXP CH";
+        const char* fourth = m.lmrWord ? "LMR CH" : "EXP CH";
         Row names = {{50, "USA"}, {80, "INTL"}, {110, "Canada"}, {140, fourth}};
         Row groupNames = names;
-        if (model == 5) groupNames.push_back({170, "EXP CH"});
+        if (m.lmrAndExpLists) groupNames.push_back({170, "EXP CH"});
         ASSERT_GT(rows.size(), 4u);
         EXPECT_EQ(rows[4], groupNames);
-        const size_t commonEnd = model == 1 ? 22 : 23;
-        if (model == 5) {
+        const size_t commonEnd = m.reportStatusNameRow ? 23 : 22;
+        if (!m.reportAtisSection) {
             EXPECT_EQ(rows.size(), commonEnd);
             continue;
         }
@@ -280,7 +274,7 @@ TEST_F(PrintReportPagesTest, ALongTableGoesOnOnTheNextSheetsWithoutRepeatingItsH
 }
 
 TEST_F(PrintReportPagesTest, PrintingChangesNoRecordAndNoImageByte) {
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE(model);
         RadioData d = NewData(model);
         MakeAllUsable(d);
@@ -293,7 +287,7 @@ TEST_F(PrintReportPagesTest, PrintingChangesNoRecordAndNoImageByte) {
         }
         for (ChannelRec& r : d.chUsa) r.Enable = true;
         const RadioData before = d;
-        PrintRun run(d, model, kModelNames[model]);
+        PrintRun run(d, model, Expected(model).model);
         const RadioData& printedFrom = run.d;
         run.Print();
         EXPECT_TRUE(printedFrom == before);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "reports/PrintReport.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/reports/PrintTestSupport.h"
 
 namespace {
 
 using namespace print_test;
+using expected_models::ExpectedModel;
+using expected_models::kExpectedModels;
 
 struct Column {
     float x;
@@ -28,26 +31,27 @@ std::vector<Row> Header(const std::vector<Column>& columns) {
 const std::vector<Column> kMarine = {{0, "CH", 3},   {12, "RX(MHz)", 7}, {29, "TX(MHz)", 7}, {46, "TX", 2},
                                      {54, "LOW", 3}, {63, "UP", 2},      {71, "DUP", 3},     {80, "MEM", 3},
                                      {89, "VS", 2},  {97, "CH Name", 12}};
-const std::vector<Column> kMarine1 = {{0, "CH", 3},   {12, "RX(MHz)", 7}, {29, "TX(MHz)", 7}, {46, "TX", 2},
-                                      {54, "LOW", 3}, {63, "UP", 2},      {71, "DUP", 3},     {80, "MEM", 3}};
-const std::vector<Column> kMarine4 = {{0, "CH", 3},   {12, "RX(MHz)", 7}, {29, "TX(MHz)", 7},
-                                      {46, "TX", 2},  {54, "LOW", 3},     {63, "UP", 2},
-                                      {71, "DUP", 3}, {80, "VS", 2},      {89, "CH Name", 12}};
+const std::vector<Column> kMarineWithoutNames = {{0, "CH", 3},   {12, "RX(MHz)", 7}, {29, "TX(MHz)", 7},
+                                                 {46, "TX", 2},  {54, "LOW", 3},     {63, "UP", 2},
+                                                 {71, "DUP", 3}, {80, "MEM", 3}};
+const std::vector<Column> kMarineWithoutMem = {{0, "CH", 3},   {12, "RX(MHz)", 7}, {29, "TX(MHz)", 7},
+                                               {46, "TX", 2},  {54, "LOW", 3},     {63, "UP", 2},
+                                               {71, "DUP", 3}, {80, "VS", 2},      {89, "CH Name", 12}};
 const std::vector<Column> kWx = {{0, "CH", 2}, {9, "ENABLE", 5}, {28, "MEM", 3}, {40, "CH Name", 12}};
-const std::vector<Column> kWx1 = {{0, "CH", 2}, {9, "ENABLE", 5}, {28, "MEM", 3}};
-const std::vector<Column> kWx4 = {{0, "CH", 2}, {9, "ENABLE", 5}, {28, "CH Name", 12}};
+const std::vector<Column> kWxWithoutNames = {{0, "CH", 2}, {9, "ENABLE", 5}, {28, "MEM", 3}};
+const std::vector<Column> kWxWithoutMem = {{0, "CH", 2}, {9, "ENABLE", 5}, {28, "CH Name", 12}};
 const std::vector<Column> kLmr = {
     {0, "CH", 2},    {8, "CHD", 4},   {18, "ENABLE", 6}, {35, "RX(MHz)", 8}, {54, "TX(MHz)", 8},
     {73, "LOW", 3},  {83, "UP", 2},   {90, "MEM", 3},    {100, "VS", 2},     {107, "CH Name", 12},
     {129, "W/N", 2}, {136, "RXT", 7}, {151, "CMP", 3},   {158, "TXT", 7}};
-const std::vector<Column> kLmr4 = {
+const std::vector<Column> kLmrWithoutMem = {
     {0, "CH", 2},    {8, "CHD", 4},   {18, "ENABLE", 6}, {35, "RX(MHz)", 8},  {54, "TX(MHz)", 8},
     {73, "LOW", 3},  {83, "UP", 2},   {90, "VS", 2},     {97, "CH Name", 12}, {119, "W/N", 2},
     {126, "RXT", 7}, {141, "CMP", 3}, {148, "TXT", 7}};
-const std::vector<Column> kExp013 = {{0, "CH", 2},       {8, "CHD", 4},      {18, "ENABLE", 6},
-                                     {35, "RX(MHz)", 8}, {54, "TX(MHz)", 8}, {73, "LOW", 3},
-                                     {83, "UP", 2},      {90, "MEM", 3}};
-const std::vector<Column> kExp5 = {
+const std::vector<Column> kLmrExpBasic = {{0, "CH", 2},       {8, "CHD", 4},      {18, "ENABLE", 6},
+                                          {35, "RX(MHz)", 8}, {54, "TX(MHz)", 8}, {73, "LOW", 3},
+                                          {83, "UP", 2},      {90, "MEM", 3}};
+const std::vector<Column> kExpList = {
     {0, "CH", 2},    {8, "CHD", 3},      {18, "USA", 3},     {25, "INT", 3},
     {32, "CAN", 3},  {39, "RX(MHz)", 8}, {58, "TX(MHz)", 8}, {77, "LOW", 3},
     {84, "UP", 2},   {91, "MEM", 3},     {98, "VS", 2},      {105, "CH Name", 12},
@@ -78,49 +82,49 @@ class PrintReportTablesTest : public ::testing::Test {
     RecordingPainter painter_;
 };
 
+// The column sets of a model's printed tables.
+const std::vector<Column>& MarineColumns(const ExpectedModel& m) {
+    return !m.printedNameAndScramblerColumns ? kMarineWithoutNames
+           : !m.printedMemColumn             ? kMarineWithoutMem
+                                             : kMarine;
+}
+const std::vector<Column>& WxColumns(const ExpectedModel& m) {
+    return !m.printedNameAndScramblerColumns ? kWxWithoutNames : !m.printedMemColumn ? kWxWithoutMem : kWx;
+}
+const std::vector<Column>& LmrExpColumns(const ExpectedModel& m) {
+    return !m.printedLmrDetails ? kLmrExpBasic : !m.printedMemColumn ? kLmrWithoutMem : kLmr;
+}
+
 TEST_F(PrintReportTablesTest, EveryModelsTablesHaveTheirColumnsAtTheirMillimetres) {
-    struct Case {
-        int model;
-        const std::vector<Column>& marine;
-        const std::vector<Column>& wx;
-        const char* lmrSection;
-        const std::vector<Column>& lmr;
-    };
-    const std::vector<Case> cases = {
-        {0, kMarine, kWx, "##### Programable EXP Channel #####", kExp013},
-        {1, kMarine1, kWx1, "##### Programable EXP Channel #####", kExp013},
-        {2, kMarine, kWx, "##### Programable LMR Channel #####", kLmr},
-        {3, kMarine, kWx, "##### Programable EXP Channel #####", kExp013},
-        {4, kMarine4, kWx4, "##### Programable LMR Channel #####", kLmr4},
-        {5, kMarine, kWx, "##### Programable LMR Channel #####", kLmr},
-        {6, kMarine, kWx, "##### Programable LMR Channel #####", kLmr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.model);
-        RadioData d = NewData(c.model);
+    for (const ExpectedModel& m : kExpectedModels) {
+        SCOPED_TRACE(m.index);
+        RadioData d = NewData(m.index);
         MakeAllUsable(d);
         for (const char* section :
              {"##### Programable USA Channel #####", "##### Programable International Channel #####",
               "##### Programable Canada Channel #####"}) {
-            ExpectRows(Page(d, c.model, section), Header(c.marine), 3);
+            ExpectRows(Page(d, m.index, section), Header(MarineColumns(m)), 3);
         }
-        ExpectRows(Page(d, c.model, "##### Programable WX Channel #####"), Header(c.wx), 3);
-        const std::vector<Row> lmr = Page(d, c.model, c.lmrSection);
-        ExpectRows(lmr, Header(c.lmr), 3);
+        ExpectRows(Page(d, m.index, "##### Programable WX Channel #####"), Header(WxColumns(m)), 3);
+        const std::vector<Row> lmr =
+            Page(d, m.index,
+                 m.lmrWord ? "##### Programable LMR Channel #####" : "##### Programable EXP Channel #####");
+        const std::vector<Column>& columns = LmrExpColumns(m);
+        ExpectRows(lmr, Header(columns), 3);
         EXPECT_EQ(lmr.size(), 5u + kExpChannels);
         for (size_t k = 5; k < lmr.size(); ++k) {
-            ASSERT_EQ(lmr[k].size(), c.lmr.size());
-            for (size_t i = 0; i < c.lmr.size(); ++i) EXPECT_FLOAT_EQ(lmr[k][i].x, c.lmr[i].x);
+            ASSERT_EQ(lmr[k].size(), columns.size());
+            for (size_t i = 0; i < columns.size(); ++i) EXPECT_FLOAT_EQ(lmr[k][i].x, columns[i].x);
         }
     }
     RadioData d = NewData(5);
     MakeAllUsable(d);
     const std::vector<Row> exp = Page(d, 5, "##### Programable EXP Channel #####");
-    ExpectRows(exp, Header(kExp5), 3);
+    ExpectRows(exp, Header(kExpList), 3);
     EXPECT_EQ(exp.size(), 5u + kExpChannels);
     for (size_t k = 5; k < exp.size(); ++k) {
-        ASSERT_EQ(exp[k].size(), kExp5.size());
-        for (size_t i = 0; i < kExp5.size(); ++i) EXPECT_FLOAT_EQ(exp[k][i].x, kExp5[i].x);
+        ASSERT_EQ(exp[k].size(), kExpList.size());
+        for (size_t i = 0; i < kExpList.size(); ++i) EXPECT_FLOAT_EQ(exp[k][i].x, kExpList[i].x);
     }
 }
 

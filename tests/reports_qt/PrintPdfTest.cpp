@@ -7,15 +7,16 @@
 
 #include "platform/testing/FakePrompter.h"
 #include "reports/qt/PrintReportQt.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/reports_qt/PrintPdfSupport.h"
 
 using namespace print_pdf;
+using expected_models::Expected;
+using expected_models::ExpectedModel;
 
 namespace {
 
 constexpr double kTolerance = 0.2 * kPointsPerMm;  // a fifth of a millimetre
-
-const char* const kModelNames[] = {"MB7200R", "KV340", "KV480", "RT6000", "KV490", "KV510", "KV510E"};
 
 const QString kSetup = "##### Available CH Group Setup #####";
 const QString kUsa = "##### Programable USA Channel #####";
@@ -33,25 +34,40 @@ using Columns = std::vector<Column>;
 
 const Columns kMarine = {{0, "CH"},  {12, "RX(MHz)"}, {29, "TX(MHz)"}, {46, "TX"}, {54, "LOW"},
                          {63, "UP"}, {71, "DUP"},     {80, "MEM"},     {89, "VS"}, {97, "CH Name"}};
-const Columns kMarine1 = {{0, "CH"},   {12, "RX(MHz)"}, {29, "TX(MHz)"}, {46, "TX"},
-                          {54, "LOW"}, {63, "UP"},      {71, "DUP"},     {80, "MEM"}};
-const Columns kMarine4 = {{0, "CH"},  {12, "RX(MHz)"}, {29, "TX(MHz)"}, {46, "TX"},     {54, "LOW"},
-                          {63, "UP"}, {71, "DUP"},     {80, "VS"},      {89, "CH Name"}};
+const Columns kMarineWithoutNames = {{0, "CH"},   {12, "RX(MHz)"}, {29, "TX(MHz)"}, {46, "TX"},
+                                     {54, "LOW"}, {63, "UP"},      {71, "DUP"},     {80, "MEM"}};
+const Columns kMarineWithoutMem = {{0, "CH"},  {12, "RX(MHz)"}, {29, "TX(MHz)"}, {46, "TX"},     {54, "LOW"},
+                                   {63, "UP"}, {71, "DUP"},     {80, "VS"},      {89, "CH Name"}};
 const Columns kWxColumns = {{0, "CH"}, {9, "ENABLE"}, {28, "MEM"}, {40, "CH Name"}};
-const Columns kWx1 = {{0, "CH"}, {9, "ENABLE"}, {28, "MEM"}};
-const Columns kWx4 = {{0, "CH"}, {9, "ENABLE"}, {28, "CH Name"}};
+const Columns kWxWithoutNames = {{0, "CH"}, {9, "ENABLE"}, {28, "MEM"}};
+const Columns kWxWithoutMem = {{0, "CH"}, {9, "ENABLE"}, {28, "CH Name"}};
 const Columns kLmrColumns = {{0, "CH"},    {8, "CHD"},   {18, "ENABLE"}, {35, "RX(MHz)"}, {54, "TX(MHz)"},
                              {73, "LOW"},  {83, "UP"},   {90, "MEM"},    {100, "VS"},     {107, "CH Name"},
                              {129, "W/N"}, {136, "RXT"}, {151, "CMP"},   {158, "TXT"}};
-const Columns kLmr4 = {{0, "CH"},    {8, "CHD"},   {18, "ENABLE"}, {35, "RX(MHz)"}, {54, "TX(MHz)"},
-                       {73, "LOW"},  {83, "UP"},   {90, "VS"},     {97, "CH Name"}, {119, "W/N"},
-                       {126, "RXT"}, {141, "CMP"}, {148, "TXT"}};
-const Columns kExp013 = {{0, "CH"},       {8, "CHD"},  {18, "ENABLE"}, {35, "RX(MHz)"},
-                         {54, "TX(MHz)"}, {73, "LOW"}, {83, "UP"},     {90, "MEM"}};
-const Columns kExp5 = {{0, "CH"},    {8, "CHD"},      {18, "USA"},     {25, "INT"},
-                       {32, "CAN"},  {39, "RX(MHz)"}, {58, "TX(MHz)"}, {77, "LOW"},
-                       {84, "UP"},   {91, "MEM"},     {98, "VS"},      {105, "CH Name"},
-                       {127, "W/N"}, {134, "RXT"},    {149, "CMP"},    {156, "TXT"}};
+const Columns kLmrWithoutMem = {{0, "CH"},    {8, "CHD"},   {18, "ENABLE"}, {35, "RX(MHz)"}, {54, "TX(MHz)"},
+                                {73, "LOW"},  {83, "UP"},   {90, "VS"},     {97, "CH Name"}, {119, "W/N"},
+                                {126, "RXT"}, {141, "CMP"}, {148, "TXT"}};
+const Columns kLmrExpBasic = {{0, "CH"},       {8, "CHD"},  {18, "ENABLE"}, {35, "RX(MHz)"},
+                              {54, "TX(MHz)"}, {73, "LOW"}, {83, "UP"},     {90, "MEM"}};
+const Columns kExpList = {{0, "CH"},    {8, "CHD"},      {18, "USA"},     {25, "INT"},
+                          {32, "CAN"},  {39, "RX(MHz)"}, {58, "TX(MHz)"}, {77, "LOW"},
+                          {84, "UP"},   {91, "MEM"},     {98, "VS"},      {105, "CH Name"},
+                          {127, "W/N"}, {134, "RXT"},    {149, "CMP"},    {156, "TXT"}};
+
+// The column sets of a model's printed tables.
+const Columns& MarineColumns(const ExpectedModel& m) {
+    return !m.printedNameAndScramblerColumns ? kMarineWithoutNames
+           : !m.printedMemColumn             ? kMarineWithoutMem
+                                             : kMarine;
+}
+const Columns& WxColumnsOf(const ExpectedModel& m) {
+    return !m.printedNameAndScramblerColumns ? kWxWithoutNames
+           : !m.printedMemColumn             ? kWxWithoutMem
+                                             : kWxColumns;
+}
+const Columns& LmrExpColumns(const ExpectedModel& m) {
+    return !m.printedLmrDetails ? kLmrExpBasic : !m.printedMemColumn ? kLmrWithoutMem : kLmrColumns;
+}
 
 bool Near(double a, double b) {
     return std::fabs(a - b) <= kTolerance;
@@ -131,7 +147,7 @@ class PrintPdfTest : public QObject {
     std::vector<Sheet> Render(const RadioData& d, int model) {
         const QString path = dir_.filePath(QString("report%1.pdf").arg(++files_));
         FakePrompter prompter;
-        const std::string name = kModelNames[model];
+        const std::string name = Expected(model).model;
         const PrintOutcome outcome =
             RenderPrintReportPdf(path, prompter, PrintSource{d, model, name, gChannelPlan, gTitleColPrint});
         if (outcome != PrintOutcome::Printed || !prompter.boxes.empty()) qWarning("the PDF was not printed");
@@ -165,7 +181,7 @@ class PrintPdfTest : public QObject {
 
     void everyModel_data() {
         QTest::addColumn<int>("model");
-        for (int m = 0; m <= 6; ++m) QTest::newRow(kModelNames[m]) << m;
+        for (int m = 0; m < kModelCount; ++m) QTest::newRow(Expected(m).model) << m;
     }
     void everyModel() {
         QFETCH(int, model);
@@ -175,11 +191,11 @@ class PrintPdfTest : public QObject {
         KeepMarineChannels(d, 30);
         const std::vector<Sheet> sheets = Render(d, model);
 
-        const bool lmr = model == 2 || model == 4 || model == 5 || model == 6;
-        QStringList expected = {kSetup, kUsa, kIntl, kCanada, kWx, lmr ? kLmr : kExp};
-        if (model == 5) expected << kExp;
+        const ExpectedModel& m = Expected(model);
+        QStringList expected = {kSetup, kUsa, kIntl, kCanada, kWx, m.lmrWord ? kLmr : kExp};
+        if (m.lmrAndExpLists) expected << kExp;
         QCOMPARE(Sections(sheets), expected);
-        const QString title = QString("%1 Vessel Radio Workbench").arg(kModelNames[model]);
+        const QString title = QString("%1 Vessel Radio Workbench").arg(m.model);
         for (const Sheet& s : sheets) {
             QVERIFY(std::fabs(s.width - 210 * kPointsPerMm) < 1 &&
                     std::fabs(s.height - 297 * kPointsPerMm) < 1);
@@ -194,8 +210,8 @@ class PrintPdfTest : public QObject {
         const Line* names = FindLine(setup, kSetup, "USA");
         QVERIFY(names);
         QString why;
-        Columns groups = {{50, "USA"}, {80, "INTL"}, {110, "Canada"}, {140, lmr ? "LMR CH" : "EXP CH"}};
-        if (model == 5) groups.push_back({170, "EXP CH"});
+        Columns groups = {{50, "USA"}, {80, "INTL"}, {110, "Canada"}, {140, m.lmrWord ? "LMR CH" : "EXP CH"}};
+        if (m.lmrAndExpLists) groups.push_back({170, "EXP CH"});
         QVERIFY2(HasColumns(*names, groups, &why), qPrintable(why));
         const Line* enable = FindLine(setup, kSetup, "Enable");
         QVERIFY(enable);
@@ -206,16 +222,15 @@ class PrintPdfTest : public QObject {
         QVERIFY(scan);
         QVERIFY(Near(scan->words[0].x0, ReportXPoints(0)) && Near(scan->words[1].x0, ReportXPoints(50)));
         QCOMPARE(FindLine(setup, kSetup, "Status") != nullptr, true);
-        QCOMPARE(FindLine(setup, "##### ATIS Setup (Common) #####", "ATIS") != nullptr, model != 5);
+        QCOMPARE(FindLine(setup, "##### ATIS Setup (Common) #####", "ATIS") != nullptr, m.reportAtisSection);
 
-        const Columns& marine = model == 1 ? kMarine1 : model == 4 ? kMarine4 : kMarine;
-        for (const QString& section : {kUsa, kIntl, kCanada}) CheckTable(sheets, section, marine);
-        CheckTable(sheets, kWx, model == 1 ? kWx1 : model == 4 ? kWx4 : kWxColumns);
-        CheckTable(sheets, lmr ? kLmr : kExp, model == 4 ? kLmr4 : lmr ? kLmrColumns : kExp013);
-        if (model == 5) {
+        for (const QString& section : {kUsa, kIntl, kCanada}) CheckTable(sheets, section, MarineColumns(m));
+        CheckTable(sheets, kWx, WxColumnsOf(m));
+        CheckTable(sheets, m.lmrWord ? kLmr : kExp, LmrExpColumns(m));
+        if (m.lmrAndExpLists) {
             // The LMR page comes first; the EXP page is the last sheet.
             const std::vector<Sheet> last(sheets.end() - 1, sheets.end());
-            CheckTable(last, kExp, kExp5);
+            CheckTable(last, kExp, kExpList);
         }
     }
 
@@ -247,7 +262,8 @@ class PrintPdfTest : public QObject {
     void theDocumentIsNamedAfterTheProgramAndItsFile_data() {
         QTest::addColumn<QString>("currentFile");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no file") << "" << "PC Program for KV510 Series";
+        QTest::newRow("no file") << ""
+                                 << "PC Program for KV510 Series";
         QTest::newRow("a file") << "/home/skipper/boats/Harbour.dat"
                                 << "PC Program for KV510 Series - Harbour.dat";
     }
@@ -258,7 +274,7 @@ class PrintPdfTest : public QObject {
         gCurrentFile = currentFile.toStdString();
         const QString path = dir_.filePath(QString("named%1.pdf").arg(++files_));
         FakePrompter prompter;
-        const std::string name = kModelNames[5];
+        const std::string name = Expected(expected_models::kKv510).model;
         const RadioData d = NewData(5);
         QCOMPARE(RenderPrintReportPdf(path, prompter, PrintSource{d, 5, name, gChannelPlan, gTitleColPrint}),
                  PrintOutcome::Printed);

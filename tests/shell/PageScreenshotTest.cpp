@@ -7,6 +7,7 @@
 #include "PageLayoutCheck.h"
 #include "ShellTestSupport.h"
 #include "platform/qt/Fonts.h"
+#include "tests/model/ExpectedModels.h"
 
 class PageScreenshotTest : public QObject {
     Q_OBJECT
@@ -51,8 +52,10 @@ class PageScreenshotTest : public QObject {
             {"atis", Setup("ATIS"), &MainWindow::pictATIS},
             {"id-list-sm", [](MainWindow& w) { w.Pages().idPages.ShowIdList("SM"); }, &MainWindow::pictE},
             {"id-list-sg", [](MainWindow& w) { w.Pages().idPages.ShowIdList("SG"); }, &MainWindow::pictE},
-            {"id-entry-sm", [](MainWindow& w) { w.Pages().idPages.ShowMemoryIdEntry("SM 1"); }, &MainWindow::pictG},
-            {"id-entry-sg", [](MainWindow& w) { w.Pages().idPages.ShowGroupIdEntry("SG 1"); }, &MainWindow::pictG},
+            {"id-entry-sm", [](MainWindow& w) { w.Pages().idPages.ShowMemoryIdEntry("SM 1"); },
+             &MainWindow::pictG},
+            {"id-entry-sg", [](MainWindow& w) { w.Pages().idPages.ShowGroupIdEntry("SG 1"); },
+             &MainWindow::pictG},
         };
     }
 
@@ -64,7 +67,7 @@ class PageScreenshotTest : public QObject {
 
     void everyPage_data() {
         QTest::addColumn<int>("model");
-        for (int model = 0; model <= 6; ++model) QTest::addRow("model%d", model) << model;
+        for (int model = 0; model < kModelCount; ++model) QTest::addRow("model%d", model) << model;
     }
 
     void everyPage() {
@@ -99,7 +102,7 @@ class PageScreenshotTest : public QObject {
         w.Pages().ShowSetupPanel("DSC");
         QCOMPARE(EnabledPanel(w), static_cast<QWidget*>(w.pictDSC));
         std::array<pages::Frame, 3>& tabs = w.Pages().dsc.pictDSCChild;
-        QCOMPARE(w.tbsDSC->isVisible(), model != 3);
+        QCOMPARE(w.tbsDSC->isVisible(), !expected_models::Expected(model).dscOneTab);
         const int tabCount = w.tbsDSC->isVisible() ? w.tbsDSC->count() : 1;
         for (int i = 0; i < tabCount; ++i) {
             if (w.tbsDSC->isVisible())

@@ -16,6 +16,9 @@
 #include "model/Lists.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtPrompter.h"
+#include "tests/model/ExpectedModels.h"
+
+using expected_models::Expected;
 
 class SetupEditEndToEndTest : public QObject {
     Q_OBJECT
@@ -36,7 +39,7 @@ class SetupEditEndToEndTest : public QObject {
         pages::UsablePage& p = w.Pages().usable;
         // The fourth row's boxes: LMR where the model lets it be used, EXP where it is shown.
         const bool lmr = s.Usable(p.chkUsable[3]);
-        QCOMPARE(lmr, gModelType == 5);
+        QCOMPARE(lmr, Expected(gModelType).lmrBoxUsable);
         if (lmr) {
             QVERIFY(s.Tick(p.chkUsable[3], "LMR usable",
                            [](RadioData& d) { d.setup.UsableGroup[3].Usable = true; }));
@@ -71,8 +74,9 @@ class SetupEditEndToEndTest : public QObject {
             }
         }
         QCOMPARE(rows, 4);
-        // A marine group given up last, once its row was changed.
-        const int dropped = gModelType == 5 ? 2 : 1;
+        // A marine group given up last, once its row was changed; each of the two sessions gives up
+        // another group.
+        const int dropped = gModelType == expected_models::kKv510 ? 2 : 1;
         QVERIFY(w.FindNode(dropped == 2 ? "PC" : "PI") != nullptr);
         QVERIFY(s.Tick(p.chkUsable[dropped], "marine group unusable",
                        [dropped](RadioData& d) { d.setup.UsableGroup[dropped].Usable = false; }));
@@ -349,7 +353,7 @@ class SetupEditEndToEndTest : public QObject {
         QCOMPARE(QString::fromStdString(gCurrentFile), path);
         QVERIFY2(RecordsOf(gData) == RecordsOf(s.expected), qPrintable(RecordDifferences(gData, s.expected)));
         Image want = fresh.image;
-        if (gModelType == 0) {
+        if (Expected(gModelType).dscSetupInImage) {
             const Image dsc = Prepared(s.expected, gModelType, TheClock().Today()).image;
             std::copy(dsc.begin() + 0xA0, dsc.begin() + 0xA7, want.begin() + 0xA0);
         }
@@ -403,7 +407,7 @@ class SetupEditEndToEndTest : public QObject {
 
         EditUsablePage(w, s);
         if (QTest::currentTestFailed()) return;
-        if (model == 5) {
+        if (Expected(model).lmrBoxUsable) {
             EnableFirstLmrChannel(w, s);
             if (QTest::currentTestFailed()) return;
         }
@@ -411,7 +415,7 @@ class SetupEditEndToEndTest : public QObject {
         if (QTest::currentTestFailed()) return;
         EditAtisPage(w, s);
         if (QTest::currentTestFailed()) return;
-        if (model == 0) {
+        if (Expected(model).dscSetupInImage) {
             EditDscLists(w, s);
             if (QTest::currentTestFailed()) return;
         }
@@ -423,7 +427,7 @@ class SetupEditEndToEndTest : public QObject {
 
         SaveNewOpen(w, h.programDir.path() + "/harbour.dat", fresh, s);
         if (QTest::currentTestFailed()) return;
-        if (model == 0) {
+        if (Expected(model).mmsiDirectories) {
             EditUnfiledFields(w, s, boxes);
             if (QTest::currentTestFailed()) return;
         }
@@ -479,7 +483,7 @@ class SetupEditEndToEndTest : public QObject {
             (sent.count(a) && IsReadPlanBlock(a & ~0xF) ? ownedSent : ownedKept).push_back(a);
         }
         QVERIFY2(changed == ownedSent, qPrintable("changed " + Hex(changed) + "\nowned " + Hex(ownedSent)));
-        QCOMPARE(ownedKept.empty(), model != 0);
+        QCOMPARE(ownedKept.empty(), !Expected(model).mmsiDirectories);
         QVERIFY2(std::all_of(ownedKept.begin(), ownedKept.end(), [](int a) { return a >= 0x3200; }),
                  qPrintable(Hex(ownedKept)));
         // Against the new data themselves, the radio's identification and the byte every write fixes

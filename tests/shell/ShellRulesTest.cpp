@@ -9,6 +9,10 @@
 #include "shell/ShellRules.h"
 #include "shell/TreeRules.h"
 #include "tests/pages/channels/EnableMark.h"
+#include "tests/model/ExpectedModels.h"
+
+using expected_models::ExpectedModel;
+using expected_models::kExpectedModels;
 
 class ShellRulesTest : public QObject {
     Q_OBJECT
@@ -92,7 +96,9 @@ class ShellRulesTest : public QObject {
         QCOMPARE(b.groupNodeIndex[0], 0);
         QCOMPARE(b.groupNodeIndex[1], 5);
         QCOMPARE(b.groupNodeIndex[2], 0);
-        for (int model : {0, 1, 3}) {
+        for (const ExpectedModel& m : kExpectedModels) {
+            if (m.lmrWord) continue;
+            const int model = m.index;
             b = BuildTreeNodes(d, model, plan);
             QCOMPARE(b.nodes[IndexOf(b, "LMRChannel") - 1].text, std::string("EXP Channel"));
             QCOMPARE(b.nodes[IndexOf(b, "L 40") - 1].text, std::string("EXP40"));
@@ -201,9 +207,9 @@ class ShellRulesTest : public QObject {
     }
 
     void modelMenuToolbarAndWheel() {
-        for (int m = 0; m < 7; ++m) {
-            QCOMPARE(CapabilitiesOf(m).modelMenuTicked, m == 2 || m >= 4);
-            QCOMPARE(CapabilitiesOf(m).modelSwitchAsks, m < 4);
+        for (const ExpectedModel& m : kExpectedModels) {
+            QCOMPARE(CapabilitiesOf(m.index).modelMenuTicked, m.modelMenuTicked);
+            QCOMPARE(CapabilitiesOf(m.index).modelSwitchAsks, m.modelSwitchAsks);
         }
         QCOMPARE(ModelSwitchQuestion(), std::string("Do yo want to program the KV490 series?"));
         QCOMPARE(ToolbarCommandFor("Program2"), ToolbarCommand::Program);

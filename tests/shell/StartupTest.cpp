@@ -19,6 +19,9 @@
 #include "shell/LayoutRules.h"
 #include "shell/TreeRules.h"
 #include "tests/pages/channels/EnableMark.h"
+#include "tests/model/ExpectedModels.h"
+
+using expected_models::Expected;
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -143,7 +146,7 @@ class StartupTest : public QObject {
 
     void treeOfNewDataOfEveryModel_data() {
         QTest::addColumn<int>("model");
-        for (int m = 0; m < 7; ++m) QTest::newRow(std::to_string(m).c_str()) << m;
+        for (int m = 0; m < kModelCount; ++m) QTest::newRow(std::to_string(m).c_str()) << m;
     }
 
     void treeOfNewDataOfEveryModel() {
@@ -151,7 +154,7 @@ class StartupTest : public QObject {
         ShellHarness h;
         MainWindow& w = h.Start(model);
         QCOMPARE(gModelType, model);
-        QCOMPARE(w.mnuEditModel1->isChecked(), model == 2 || model >= 4);
+        QCOMPARE(w.mnuEditModel1->isChecked(), Expected(model).modelMenuTicked);
         QCOMPARE(w.StatusText(3), QString::fromStdString(GetModelName(gImage, model)));
 
         // The window's tree is the build of the records: keys, texts, parents, indexes.
@@ -181,8 +184,7 @@ class StartupTest : public QObject {
             QCOMPARE(pu->text(0).endsWith(QString::fromStdString(kEnableMark)), gChUsa[32].Enable);
         }
         if (QTreeWidgetItem* lmr = w.FindNode("LMRChannel")) {
-            QCOMPARE(lmr->text(0),
-                     QString(model == 0 || model == 1 || model == 3 ? "EXP Channel" : "LMR Channel"));
+            QCOMPARE(lmr->text(0), QString(Expected(model).lmrWord ? "LMR Channel" : "EXP Channel"));
             QCOMPARE(lmr->childCount(), 40);
         }
         QCOMPARE(EnabledPanel(w), w.pictGeneral);

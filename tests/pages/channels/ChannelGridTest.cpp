@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Format.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/channels/ChannelGridFixture.h"
 #include "tests/pages/channels/EnableMark.h"
 
@@ -54,12 +55,12 @@ class ChannelGridTest : public ChannelGridFixture {
     }
 };
 
-TEST_F(ChannelGridTest, MarineListsHaveTenColumnsAndEightForModelOne) {
-    for (int model = 0; model <= 6; ++model) {
+TEST_F(ChannelGridTest, MarineListsHaveTenColumnsOrEightWithoutNames) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE(model);
         StartModel(model);
         list.ShowUsaChannelList(false);
-        const int cols = model == 1 ? 8 : 10;
+        const int cols = expected_models::Expected(model).gridMarineColumns;
         ExpectColumns(Texts(kMarineTitles.begin(), kMarineTitles.begin() + cols),
                       std::vector<int>(kMarineWidths.begin(), kMarineWidths.begin() + cols));
         ExpectListPageShown();
@@ -165,11 +166,12 @@ TEST_F(ChannelGridTest, InitChannelGridSetsTheLookAndLeavesTheUsaListWithoutShow
 TEST_F(ChannelGridTest, LmrAndExpColumnsPerModel) {
     const Texts basicTitles(kLmrTitles.begin(), kLmrTitles.begin() + 8);
     const std::vector<int> basicWidths(kLmrWidths.begin(), kLmrWidths.begin() + 8);
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE(model);
         StartModel(model);
+        const bool shortList = expected_models::Expected(model).gridShortLmrExpList;
         list.ShowExpChannelList(true);
-        if (model == 1) {
+        if (shortList) {
             ExpectColumns(basicTitles, basicWidths);
         } else {
             ExpectColumns(kLmrTitles, kLmrWidths);
@@ -178,7 +180,7 @@ TEST_F(ChannelGridTest, LmrAndExpColumnsPerModel) {
         ExpectListPageShown();
 
         list.ShowExpChannelList(false);
-        if (model == 1) {
+        if (shortList) {
             ExpectColumns(basicTitles, basicWidths);
         } else {
             ExpectColumns(kExpTitles, kExpWidths);

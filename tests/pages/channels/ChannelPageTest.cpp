@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Lists.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/channels/MarinePageFixture.h"
 
 namespace pages {
@@ -82,18 +83,19 @@ TEST_P(MarinePageEveryModel, InitFillsListsClearsThePageAndSetsModelVisibility) 
     EXPECT_TRUE(p.optCWide[0].Value());
     EXPECT_FALSE(p.optCWide[1].Value());
 
-    EXPECT_EQ(p.pictCCC5Child.Visible(), model != 1);
-    EXPECT_EQ(p.lblCTag.Visible(), model != 1);
-    EXPECT_EQ(p.txtCTag.Visible(), model != 1);
-    EXPECT_EQ(p.lblCScramble.Visible(), model != 3);
-    EXPECT_EQ(p.cmbScramble.Visible(), model != 3);
+    const expected_models::ExpectedModel& m = expected_models::Expected(model);
+    EXPECT_EQ(p.pictCCC5Child.Visible(), m.scramblerRow);
+    EXPECT_EQ(p.lblCTag.Visible(), m.channelNameBoxes);
+    EXPECT_EQ(p.txtCTag.Visible(), m.channelNameBoxes);
+    EXPECT_EQ(p.lblCScramble.Visible(), m.scramblerBox);
+    EXPECT_EQ(p.cmbScramble.Visible(), m.scramblerBox);
 }
 
 TEST_P(MarinePageEveryModel, ArrangementsPlaceTheFramesForTheModel) {
     const int model = GetParam();
     StartModel(model);
     ChannelPage& p = *page;
-    const bool tones = model == 2 || model == 4 || model == 5 || model == 6;
+    const bool tones = expected_models::Expected(model).toneBlock;
     struct Expect {
         bool editable;
         bool ccc2, ccc3, ccc4;
@@ -125,7 +127,7 @@ TEST_P(MarinePageEveryModel, ArrangementsPlaceTheFramesForTheModel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, MarinePageEveryModel, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryModel, MarinePageEveryModel, ::testing::Range(0, kModelCount));
 
 class ChannelPageBase : public MarinePageFixture {};
 

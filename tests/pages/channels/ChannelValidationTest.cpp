@@ -1,6 +1,6 @@
 // The channel page's check before every command: the focused frequency box first, then an LMR/EXP
 // channel that is on but has no receive frequency or a short display number.
-#include "tests/model/ModelSet.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/channels/ExpPageFixture.h"
 
 namespace pages {
@@ -51,7 +51,7 @@ TEST_P(IncompleteChannel, IsRefusedWhileItIsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, IncompleteChannel,
-                         ::testing::Combine(::testing::Range(0, 7),
+                         ::testing::Combine(::testing::Range(0, kModelCount),
                                             ::testing::Values(IncompleteCase{0.0, "12", true, true},
                                                               IncompleteCase{150.5, "1", true, true},
                                                               IncompleteCase{150.5, "", true, true},
@@ -83,8 +83,8 @@ TEST_P(BlankChannel, ThatIsOffCanBeLeftAndIsCheckedOnceOn) {
     rec = ChannelRec{};
     rec.Group = {true, true, true};
     rec.CHDisplayL = rec.CHDisplayR = "";
-    // Only the KV510 keeps each record in one of the two lists; elsewhere the LMR page shows the groups.
-    const bool tickedWhileOff = !model_set::Has(model_set::Models({5}), model);
+    // Where each record is in one of the two lists the LMR page does not show the groups.
+    const bool tickedWhileOff = !expected_models::Expected(model).lmrAndExpLists;
     Show(3, true);
     ASSERT_EQ(page->chkCEnable.Ticked(), tickedWhileOff);
     ASSERT_EQ(page->txtCRF.Text(), "---.----");
@@ -106,7 +106,7 @@ TEST_P(BlankChannel, ThatIsOffCanBeLeftAndIsCheckedOnceOn) {
     EXPECT_EQ(prompter.boxes[0].text, kIncomplete);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, BlankChannel, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryModel, BlankChannel, ::testing::Range(0, kModelCount));
 
 TEST_F(ExpPageFixture, EnabledExpPageIsCheckedToo) {
     StartModel(5);

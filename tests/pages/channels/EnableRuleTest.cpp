@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/pages/channels/EnableMark.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/channels/MarinePageFixture.h"
 
 namespace pages {
@@ -224,11 +225,13 @@ TEST_F(EnableRule, TickingAGroupMovesAnLmrRecordIntoTheExpList) {
 }
 
 TEST_F(EnableRule, OtherModelsMarkOnlyTheEditedList) {
-    for (int model : {0, 2, 4, 6}) {
+    for (const expected_models::ExpectedModel& m : expected_models::kExpectedModels) {
+        if (m.lmrAndExpLists) continue;
+        const int model = m.index;
         SCOPED_TRACE(model);
         StartLists(model, true, true);
         ChannelPage& p = *page;
-        const std::string word = model == 0 ? "EXP" : "LMR";
+        const std::string word = m.lmrWord ? "LMR" : "EXP";
         ShowExp(2, true);
         Click(p.chkCEnable);
         EXPECT_TRUE(gChExp[2].Enable);

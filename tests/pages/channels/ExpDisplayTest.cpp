@@ -1,12 +1,13 @@
 // Showing an LMR/EXP channel: what the page shows of the record, which list owns it, the raster of its
 // frequencies, the narrowband lock, and that a fill stores nothing and never leaves the program busy.
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/channels/ExpPageFixture.h"
 
 namespace pages {
 namespace {
 
 bool HasToneBlock(int model) {
-    return model == 2 || model == 4 || model == 5 || model == 6;
+    return expected_models::Expected(model).toneBlock;
 }
 
 class ExpDisplayEveryModel : public ExpPageFixture, public ::testing::WithParamInterface<int> {};
@@ -149,7 +150,7 @@ TEST_P(ExpDisplayEveryModel, KeyWithoutARecordLeavesTheProgramFree) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, ExpDisplayEveryModel, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryModel, ExpDisplayEveryModel, ::testing::Range(0, kModelCount));
 
 // Which list a record belongs to decides CH Enable, the group boxes and the greying.
 struct ListCase {

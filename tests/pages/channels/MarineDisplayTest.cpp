@@ -2,6 +2,7 @@
 // and records whose stored values lie outside what the page can show.
 #include <gtest/gtest.h>
 
+#include "model/Models.h"
 #include "tests/pages/channels/MarinePageFixture.h"
 
 namespace pages {
@@ -251,7 +252,7 @@ TEST_F(MarinePageFixture, DisplayWhileBusyLeavesTheFlagSet) {
     gBusy = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, MarinePageEveryModel, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryModel, MarinePageEveryModel, ::testing::Range(0, kModelCount));
 
 }  // namespace
 }  // namespace pages

@@ -2,6 +2,7 @@
 // to Power Up, and the guards that keep the program's own changes out of the records.
 #include <gtest/gtest.h>
 
+#include "model/Models.h"
 #include "tests/pages/channels/MarinePageFixture.h"
 
 namespace pages {
@@ -187,7 +188,7 @@ TEST_P(MarinePageEveryModel, DefaultRecordGetsFullPowerOnceTheChainRuns) {
     EXPECT_TRUE(rec.Enable);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, MarinePageEveryModel, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryModel, MarinePageEveryModel, ::testing::Range(0, kModelCount));
 
 }  // namespace
 }  // namespace pages

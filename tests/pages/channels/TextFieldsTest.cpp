@@ -3,6 +3,7 @@
 #include <clocale>
 #include <locale>
 
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/channels/ExpPageFixture.h"
 
 namespace pages {
@@ -157,7 +158,7 @@ TEST_F(NameBox, ChangeStoresOnlyWhileThePageIsShown) {
     EXPECT_FALSE(host.dataChanged);
 }
 
-// The frequency check on its own: accepted values, bounds per model and the raster of models 0 and 3.
+// The frequency check on its own: accepted values, and the bounds and the raster of each model.
 struct FreqCase {
     int model;
     const char* text;
@@ -196,17 +197,17 @@ std::vector<FreqCase> FrequencyCases() {
         {5, "151.", true, 151.0, "151.0000"},
         {0, "156.025", true, 156.025, "156.0250"},
         {3, "156.025", true, 156.025, "156.0250"},
-        {0, "156.0125", false, 0, ""},
         {3, "156.010", false, 0, ""},
-        {2, "156.0125", true, 156.0125, "156.0125"},
         {1, "156.010", true, 156.01, "156.0100"},
         {6, "abc", false, 0, ""},
         {4, "-150", false, 0, ""},
         {4, "15x0", false, 0, ""},
         {4, "1500000000000000000000000000000000000", false, 0, ""},
     };
-    for (int model = 0; model <= 6; ++model) {
-        const bool wide = model >= 4;
+    for (int model = 0; model < kModelCount; ++model) {
+        const bool wide = expected_models::Expected(model).lowestFrequencyMHz == 134.0;
+        const bool offRaster = !expected_models::Expected(model).raster25k;
+        cases.push_back({model, "156.0125", offRaster, 156.0125, "156.0125"});
         cases.push_back({model, "", true, 0.0, "---.----"});
         cases.push_back({model, ".", false, 0, ""});
         cases.push_back({model, "174", true, 174.0, "174.0000"});
@@ -399,7 +400,9 @@ TEST_F(NarrowFollowUp, LeavingWithARefusedValueStillFollowsTheStoredFrequency) {
 }
 
 TEST_F(NarrowFollowUp, OtherModelsLeaveTheOptionsAlone) {
-    for (int model : {2, 4, 6}) {
+    for (const expected_models::ExpectedModel& m : expected_models::kExpectedModels) {
+        if (!m.toneBlock || m.narrowbandRule) continue;
+        const int model = m.index;
         SCOPED_TRACE(model);
         Start(model);
         page->optCWide[1].SetEnabled(false);

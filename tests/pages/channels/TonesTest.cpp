@@ -1,5 +1,6 @@
 // The tone block: a tone and a DCS code exclude each other per direction, COMP follows the receive code,
 // and the bandwidth options store only when the user can use them.
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/channels/ExpPageFixture.h"
 
 namespace pages {
@@ -117,7 +118,9 @@ TEST_P(Tones, GuardsStopEveryHandler) {
     EXPECT_FALSE(host.dataChanged);
 }
 
-INSTANTIATE_TEST_SUITE_P(ToneBlockModels, Tones, ::testing::Values(2, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(ToneBlockModels, Tones,
+                         ::testing::ValuesIn(expected_models::Indexes(
+                             expected_models::ModelsWith(&expected_models::ExpectedModel::toneBlock))));
 
 // A record that holds both a receive code and a receive tone (an image or a file may hold them) loses the
 // tone when it is shown, on every model: the record's code decides, whether or not the page shows the tone
@@ -132,7 +135,9 @@ TEST_P(LoadedTones, ShowingAChannelWithCodeAndToneKeepsTheCode) {
     rec.RxCTCSS = 9;
     rec.TxDCS = 40;
     rec.TxCTCSS = 7;
-    Show(10, model != 1);  // model index 1 has the EXP list alone
+    // An LMR record shown on its LMR page, and once, on the KV340, on its EXP page.
+    const bool inLmrList = model != expected_models::kKv340;
+    Show(10, inLmrList);
     EXPECT_EQ(rec.RxDCS, 30);
     EXPECT_EQ(rec.RxCTCSS, 0);
     EXPECT_EQ(page->cmbCTCSS[1].ListIndex(), 0);
@@ -142,11 +147,11 @@ TEST_P(LoadedTones, ShowingAChannelWithCodeAndToneKeepsTheCode) {
     // A record with a tone and no code keeps its tone.
     ChannelRec& toneOnly = LmrRecord(11, 150.5, 140.0);
     toneOnly.RxCTCSS = 9;
-    Show(11, model != 1);
+    Show(11, inLmrList);
     EXPECT_EQ(toneOnly.RxCTCSS, 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, LoadedTones, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryModel, LoadedTones, ::testing::Range(0, kModelCount));
 
 // On a marine page only the bandwidth is stored; the tone handlers change nothing but the flag.
 class MarineTones : public ExpPageFixture, public ::testing::WithParamInterface<int> {};
@@ -171,7 +176,7 @@ TEST_P(MarineTones, NarrowIsStoredInTheMarineRecordAndTonesAreNot) {
     EXPECT_TRUE(gChUsa[32].Narrow);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, MarineTones, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryModel, MarineTones, ::testing::Range(0, kModelCount));
 
 }  // namespace
 }  // namespace pages

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/State.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/channels/ChannelGridFixture.h"
 
 namespace pages {
@@ -60,7 +61,7 @@ TEST_F(WeatherPageTest, ControlsStandAtTheirPlacesInBoldFont) {
 }
 
 TEST_F(WeatherPageTest, FillShowsPlanLabelsAndRecordsPerModel) {
-    for (int model = 0; model <= 6; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         SCOPED_TRACE(model);
         StartModel(model);
         gChWx[1].Enable = false;
@@ -81,7 +82,7 @@ TEST_F(WeatherPageTest, FillShowsPlanLabelsAndRecordsPerModel) {
         EXPECT_EQ(weather.chkDEnable[4].Value(), gChWx[4].Enable ? 1 : 0);
         EXPECT_EQ(weather.chkDScan[4].Value(), 0);
         // A model without channel names shows no name column; every other column stays.
-        const bool names = model != 1;
+        const bool names = expected_models::Expected(model).channelNameBoxes;
         EXPECT_EQ(weather.lblDTagName.Visible(), names);
         for (int i = 0; i < 10; ++i) {
             EXPECT_EQ(weather.txtDTagName[i].Visible(), names);

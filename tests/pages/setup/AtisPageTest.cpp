@@ -8,6 +8,7 @@
 #include "pages/setup/AtisPage.h"
 #include "platform/Platform.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/setup/SetupLayoutCheck.h"
 #include "tests/pages/setup/SetupPageFixture.h"
 
@@ -55,7 +56,7 @@ class AtisPageTest : public ::testing::TestWithParam<int> {
     std::unique_ptr<AtisPage> page;
 };
 
-INSTANTIATE_TEST_SUITE_P(AtisModels, AtisPageTest, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(AtisModels, AtisPageTest, ::testing::Range(0, kModelCount));
 
 TEST_P(AtisPageTest, ControlsLieInsideTheirTabPagesAndCallSignsInTwoColumns) {
     Start(GetParam());
@@ -85,7 +86,7 @@ TEST_P(AtisPageTest, ControlsLieInsideTheirTabPagesAndCallSignsInTwoColumns) {
 TEST_P(AtisPageTest, BoxThreeIsCaptionedByModel) {
     const int model = GetParam();
     Start(model);
-    const bool lmr = model == 2 || model == 4 || model == 5 || model == 6;
+    const bool lmr = expected_models::Expected(model).lmrWord;
     EXPECT_EQ(page->chkATISChGroup[3].Caption(), lmr ? "LMR" : "EXP");
     EXPECT_EQ(page->chkATISKiller[3].Caption(), lmr ? "LMR" : "EXP");
     EXPECT_EQ(page->chkATISChGroup[2].Caption(), "CANADA");
@@ -106,8 +107,8 @@ TEST_P(AtisPageTest, NewDataClearsTheBoxesAndNotTheRecord) {
     EXPECT_EQ(page->txtATIScode.Text(), "");
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(page->chkATISChGroup[i].Ticked()) << i;
-        // Only the model-0 page clears its killer boxes.
-        EXPECT_EQ(page->chkATISKiller[i].Ticked(), model != 0) << i;
+        EXPECT_EQ(page->chkATISKiller[i].Ticked(), !expected_models::Expected(model).atisKillerBoxesCleared)
+            << i;
     }
     EXPECT_FALSE(host.dataChanged);
 }
@@ -127,7 +128,7 @@ TEST_P(AtisPageTest, ShownWithItsCommonTabPageOnly) {
     EXPECT_FALSE(page->pictATISChild[1].Visible());
     EXPECT_EQ(page->pictATISChild[0].Geometry().top, 240);
     EXPECT_GT(page->pictATISChild[0].ZOrderSerial(), page->pictATISChild[1].ZOrderSerial());
-    EXPECT_EQ(page->pictATISKiller.Visible(), !(model == 0 || model == 3));
+    EXPECT_EQ(page->pictATISKiller.Visible(), !expected_models::Expected(model).atisPageHidesKillerPanel);
 }
 
 TEST_P(AtisPageTest, LoadingCopiesTheRecord) {

@@ -10,12 +10,15 @@
 
 #include "model/Codec.h"
 #include "pages/setup/CommonPage.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/setup/SetupPageFixture.h"
 
 namespace pages {
 namespace {
 
 using Texts = std::vector<std::string>;
+using expected_models::Expected;
+using expected_models::ExpectedModel;
 
 class CommonPageTest : public ::testing::Test {
   protected:
@@ -153,43 +156,34 @@ TEST_F(CommonPageTest, NewDataFillsTheListsWithoutSelection) {
     EXPECT_EQ(page->cmbCommonOffset.ListIndex(), -1);
 }
 
-struct CommonView {
-    int model;
-    bool txGroup, scanGroup, dualWatch, rotary;
-    int nmeaTop, weatherTop;
-};
-
 TEST_F(CommonPageTest, EachModelShowsItsRows) {
-    const CommonView views[] = {
-        {0, true, true, true, true, 2460, 3720},  {1, true, true, true, true, 2460, 3720},
-        {2, true, true, true, true, 2460, 3720},  {3, false, false, false, false, 120, 2100},
-        {4, true, true, true, false, 2460, 3720}, {5, true, true, true, false, 2460, 3720},
-        {6, true, true, true, false, 2460, 3720},
-    };
-    for (int pass = 0; pass < 2; ++pass) {  // and again with the models in another order
-        for (int k = 0; k < 7; ++k) {
-            const CommonView& v = views[pass == 0 ? k : (k * 3 + 3) % 7];
-            SCOPED_TRACE("model " + std::to_string(v.model));
-            Start(v.model);
+    for (int pass = 0; pass < 2; ++pass) {  // and again with the models in the other order
+        for (int k = 0; k < kModelCount; ++k) {
+            const ExpectedModel& m = Expected(pass == 0 ? k : kModelCount - 1 - k);
+            // With the weather group alone it moves up, the empty NMEA group with it.
+            const int nmeaTop = m.commonPageAllRows ? 2460 : 120;
+            const int weatherTop = m.commonPageAllRows ? 3720 : 2100;
+            SCOPED_TRACE("model " + std::to_string(m.index));
+            Start(m.index);
             page->ShowCommonPanel();
             CommonPage& p = *page;
             for (const Control* c :
                  {static_cast<const Control*>(&p.Label31(16)), static_cast<const Control*>(&p.Label31(31)),
                   static_cast<const Control*>(&p.cmbCommonTXPo)}) {
-                EXPECT_EQ(c->Visible(), v.txGroup) << c->ObjectName();
+                EXPECT_EQ(c->Visible(), m.commonPageAllRows) << c->ObjectName();
             }
             for (const Control* c : std::initializer_list<const Control*>{
                      &p.Label31(17), &p.Label31(18), &p.cmbCommonScan, &p.linScan[0], &p.linScan[1],
                      &p.linScan[2], &p.lblCommonResume, &p.lblCommonPTTSCAN, &p.cmbCommonResume,
                      &p.cmbCommonPTTSCAN}) {
-                EXPECT_EQ(c->Visible(), v.scanGroup) << c->ObjectName();
+                EXPECT_EQ(c->Visible(), m.commonPageAllRows) << c->ObjectName();
             }
-            EXPECT_EQ(p.Label31(20).Visible(), v.dualWatch);
-            EXPECT_EQ(p.cmbCommonDual.Visible(), v.dualWatch);
-            EXPECT_EQ(p.lblCommonRotary.Visible(), v.rotary);
-            EXPECT_EQ(p.cmbCommonRotary.Visible(), v.rotary);
-            EXPECT_EQ(p.pictCommonNMEA.Geometry().top, v.nmeaTop);
-            EXPECT_EQ(p.pictCommonWeater.Geometry().top, v.weatherTop);
+            EXPECT_EQ(p.Label31(20).Visible(), m.commonPageAllRows);
+            EXPECT_EQ(p.cmbCommonDual.Visible(), m.commonPageAllRows);
+            EXPECT_EQ(p.lblCommonRotary.Visible(), m.rotaryBeepRow);
+            EXPECT_EQ(p.cmbCommonRotary.Visible(), m.rotaryBeepRow);
+            EXPECT_EQ(p.pictCommonNMEA.Geometry().top, nmeaTop);
+            EXPECT_EQ(p.pictCommonWeater.Geometry().top, weatherTop);
             EXPECT_FALSE(p.pictCommonNMEA.Visible());
             EXPECT_TRUE(p.pictCommonWeater.Visible());
             EXPECT_TRUE(p.Label31(24).Visible());
@@ -240,7 +234,7 @@ TEST_F(CommonPageTest, ShowingThePageStoresNothing) {
              c.PttScanClear = true;
          }},
     };
-    for (int model = 0; model < 7; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         for (const StoredCommon& c : cases) {
             SCOPED_TRACE("model " + std::to_string(model) + ": " + c.what);
             Start(model);
@@ -257,7 +251,7 @@ TEST_F(CommonPageTest, ShowingThePageStoresNothing) {
 }
 
 TEST_F(CommonPageTest, AWeatherValueFromTheImageIsShownAsOffAndKept) {
-    for (int model = 0; model < 7; ++model) {
+    for (int model = 0; model < kModelCount; ++model) {
         for (int weather : {1, 2}) {
             SCOPED_TRACE("model " + std::to_string(model) + " weather " + std::to_string(weather));
             Start(model);

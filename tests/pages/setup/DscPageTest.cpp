@@ -10,6 +10,7 @@
 #include "pages/setup/DscPage.h"
 #include "platform/Platform.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/setup/SetupLayoutCheck.h"
 #include "tests/pages/setup/SetupPageFixture.h"
 
@@ -59,7 +60,9 @@ class DscPageTest : public ::testing::TestWithParam<int> {
     std::unique_ptr<DscPage> page;
 };
 
-INSTANTIATE_TEST_SUITE_P(DscModels, DscPageTest, ::testing::Values(0, 3));
+INSTANTIATE_TEST_SUITE_P(DscModels, DscPageTest,
+                         ::testing::ValuesIn(expected_models::Indexes(
+                             expected_models::ModelsWith(&expected_models::ExpectedModel::dscSetupInImage))));
 
 TEST_P(DscPageTest, ControlsLieInsideTheirTabPages) {
     Start(GetParam());
@@ -182,9 +185,9 @@ TEST_P(DscPageTest, ShownWithTheFirstTabAndTheModelsRows) {
     EXPECT_FALSE(page->pictDSCChild[2].Enabled());
     for (const Frame& child : page->pictDSCChild) EXPECT_TRUE(child.Visible());
     EXPECT_GT(page->pictDSCChild[0].ZOrderSerial(), page->pictDSCChild[2].ZOrderSerial());
-    // The model-3 radio has one tab: its page moves up into the place of the hidden strip, and its
-    // position requests and three beep rows are greyed.
-    const bool single = model == 3;
+    // A radio with one tab: its page moves up into the place of the hidden strip, and its position
+    // requests and three beep rows are greyed.
+    const bool single = expected_models::Expected(model).dscOneTab;
     EXPECT_EQ(page->tbsDSC.visible, !single);
     EXPECT_EQ(page->pictDSCChild[0].Geometry().top, single ? 240 : 480);
     for (int r = 0; r < 4; ++r) {

@@ -8,6 +8,7 @@
 #include "pages/setup/IdDirectoryPages.h"
 #include "platform/Platform.h"
 #include "platform/testing/FakePrompter.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/setup/SetupLayoutCheck.h"
 #include "tests/pages/setup/SetupPageFixture.h"
 
@@ -73,7 +74,9 @@ class IdDirectoryTest : public ::testing::TestWithParam<int> {
     std::unique_ptr<IdDirectoryPages> page;
 };
 
-INSTANTIATE_TEST_SUITE_P(DirectoryModels, IdDirectoryTest, ::testing::Values(0, 3));
+INSTANTIATE_TEST_SUITE_P(DirectoryModels, IdDirectoryTest,
+                         ::testing::ValuesIn(expected_models::Indexes(
+                             expected_models::ModelsWith(&expected_models::ExpectedModel::mmsiDirectories))));
 
 TEST_P(IdDirectoryTest, EntryControlsLieInsideTheirPage) {
     ExpectInsideContainers(page->pictG);

@@ -9,10 +9,15 @@
 
 #include "pages/setup/PriorityChannels.h"
 #include "pages/setup/UsablePage.h"
+#include "tests/model/ExpectedModels.h"
 #include "tests/pages/setup/SetupPageFixture.h"
 
 namespace pages {
 namespace {
+
+using expected_models::Expected;
+using expected_models::ExpectedModel;
+using expected_models::kExpectedModels;
 
 constexpr const char* kCheckHint = "[Space]:An effective and invalid change.";
 constexpr const char* kComboHint = "[Up]/[Down]:Change of a Selection item.";
@@ -193,38 +198,22 @@ TEST_F(UsablePageTest, NewDataTicksTheBoxesAndLeavesTheListsWithoutSelection) {
     EXPECT_FALSE(gBusy);
 }
 
-struct ModelView {
-    int model;
-    const char* row3Caption;
-    bool row3Enabled;
-    bool expBoxShown;
-    bool statusIconShown;
-    bool statusNameShown;
-};
-
-constexpr ModelView kModelViews[] = {
-    {0, "EXP CH", false, true, true, true},  {1, "EXP CH", false, true, true, true},
-    {2, "LMR CH", false, true, true, true},  {3, "EXP CH", false, false, false, false},
-    {4, "LMR CH", true, false, true, false}, {5, "LMR CH", true, true, true, false},
-    {6, "LMR CH", true, false, true, false},
-};
-
 TEST_F(UsablePageTest, EachModelShowsItsRows) {
-    for (const ModelView& v : kModelViews) {
-        SCOPED_TRACE("model " + std::to_string(v.model));
-        Start(v.model);
+    for (const ExpectedModel& v : kExpectedModels) {
+        SCOPED_TRACE("model " + std::to_string(v.index));
+        Start(v.index);
         Show();
-        EXPECT_EQ(page->chkUsable[3].Caption(), v.row3Caption);
-        EXPECT_EQ(page->chkUsable[3].Enabled(), v.row3Enabled);
+        EXPECT_EQ(page->chkUsable[3].Caption(), v.lmrWord ? "LMR CH" : "EXP CH");
+        EXPECT_EQ(page->chkUsable[3].Enabled(), v.lmrBoxUsable);
         EXPECT_EQ(page->chkUsableEXP.Visible(), v.expBoxShown);
         EXPECT_TRUE(page->chkUsableEXP.Enabled());
         for (int i = 0; i < 4; ++i) {
             EXPECT_TRUE(i == 3 || page->chkUsable[i].Enabled());
-            EXPECT_EQ(page->lblUsableSts[i].Visible(), v.statusIconShown);
-            EXPECT_EQ(page->cmbUsableSts[i].Visible(), v.statusIconShown);
-            EXPECT_EQ(page->lblUsable[i].Visible(), v.statusNameShown);
-            EXPECT_EQ(page->txtUsable[i].Visible(), v.statusNameShown);
-            EXPECT_EQ(page->linUsable[i].Visible(), v.statusNameShown);
+            EXPECT_EQ(page->lblUsableSts[i].Visible(), v.statusIconRows);
+            EXPECT_EQ(page->cmbUsableSts[i].Visible(), v.statusIconRows);
+            EXPECT_EQ(page->lblUsable[i].Visible(), v.statusNameRows);
+            EXPECT_EQ(page->txtUsable[i].Visible(), v.statusNameRows);
+            EXPECT_EQ(page->linUsable[i].Visible(), v.statusNameRows);
             EXPECT_FALSE(page->txtUsable[i].Enabled());
             EXPECT_FALSE(page->lblUsable[i].Enabled());
             EXPECT_EQ(page->cmbUsablePri[i].Visible(), i != 3);
@@ -234,11 +223,15 @@ TEST_F(UsablePageTest, EachModelShowsItsRows) {
 }
 
 TEST_F(UsablePageTest, TheLmrExpBoxIsEnabledOrDisabledForEveryNewModel) {
-    // One page through new data sets of changing models: a model without the LMR group never keeps
-    // the box enabled from the one before.
-    for (int model : {5, 0, 4, 3, 6, 1, 2, 5, 2}) {
-        Start(model);
-        EXPECT_EQ(page->chkUsable[3].Enabled(), model >= 4) << "model " << model;
+    // One page through new data sets of changing models, each model after each: a model without the
+    // LMR group never keeps the box enabled from the one before.
+    for (int before = 0; before < kModelCount; ++before) {
+        for (int model = 0; model < kModelCount; ++model) {
+            Start(before);
+            Start(model);
+            EXPECT_EQ(page->chkUsable[3].Enabled(), Expected(model).lmrBoxUsable)
+                << "model " << model << " after " << before;
+        }
     }
 }
 
@@ -549,12 +542,12 @@ TEST_F(UsablePageTest, ShowingAgainBringsARowToItsBoxesAfterNewData) {
     EXPECT_TRUE(IconEnabled(0));
 }
 
-TEST_F(UsablePageTest, StatusNamesAreShownForEveryModelButOne) {
-    for (int model : {0, 1, 2}) {
+TEST_F(UsablePageTest, StatusNamesAreLoadedWhereTheModelHasThem) {
+    for (int model = 0; model < kModelCount; ++model) {
         Start(model);
         gSetup.UsableGroup[2].StatusName = "ABCD";
         Show();
-        EXPECT_EQ(page->txtUsable[2].Text(), model == 1 ? "" : "ABCD") << model;
+        EXPECT_EQ(page->txtUsable[2].Text(), Expected(model).statusNamesLoaded ? "ABCD" : "") << model;
     }
 }
 
