@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "bench/ReportBenchSupport.h"
+#include "model/Models.h"
 #include "model/State.h"
 #include "pages/PageSet.h"
 #include "platform/Platform.h"
@@ -319,7 +320,7 @@ int main(int argc, char** argv) {
     InstallPrompter(&prompter);
 
     QtSettingsStore store;
-    store.Write("ModelPath", "ModelNum", "5");
+    store.Write("ModelPath", "ModelNum", std::to_string(kDefaultModel));
     QtUiYield ui;
     int rc = 0;
     {
@@ -328,11 +329,12 @@ int main(int argc, char** argv) {
         window.FormLoad();
         window.show();
         Settle();
-        if (gModelType != 5) {
-            std::fprintf(stderr, "the window did not start on model 5 (model %d)\n", gModelType);
+        if (gModelType != kDefaultModel) {
+            std::fprintf(stderr, "the window did not start on model %d (model %d)\n", kDefaultModel,
+                         gModelType);
             return 1;
         }
-        gData = FullDataSet(5);
+        gData = FullDataSet(kDefaultModel);
         window.RefreshTree();
         window.SelectTreeNode("General");
         Settle();

@@ -98,7 +98,7 @@ void Report(const char* name, const Measure& m, int baud) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int model = 5;
+    int model = kDefaultModel;
     int baud = 9600;
     bool doRead = true;
     bool doWrite = true;

@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
                                          {"help", no_argument, nullptr, kHelp},
                                          {nullptr, 0, nullptr, 0}};
 
-    int model = 5;
+    int model = kDefaultModel;
     std::string imagePath, savePath, pathFile;
     bool pattern = false;
     bool identification = false;
