@@ -351,4 +351,3 @@ class MainWindow : public QMainWindow {
     bool portMenuPending_ = false;  // the serial port list is still to be made, after the first frame
     bool portMenuQueued_ = false;
 };
-

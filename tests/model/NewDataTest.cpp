@@ -14,7 +14,7 @@ using namespace std::chrono;
 constexpr year_month_day kToday{year(2026), June, day(15)};
 
 class NewDataTest : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     void SetUp() override {
         ResetProgramState();
         InitChannelPlan();

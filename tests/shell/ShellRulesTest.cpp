@@ -8,8 +8,8 @@
 #include "shell/LayoutRules.h"
 #include "shell/ShellRules.h"
 #include "shell/TreeRules.h"
-#include "tests/pages/channels/EnableMark.h"
 #include "tests/model/ExpectedModels.h"
+#include "tests/pages/channels/EnableMark.h"
 
 using expected_models::ExpectedModel;
 using expected_models::kExpectedModels;

@@ -18,8 +18,8 @@
 #include "shell/HelpContexts.h"
 #include "shell/LayoutRules.h"
 #include "shell/TreeRules.h"
-#include "tests/pages/channels/EnableMark.h"
 #include "tests/model/ExpectedModels.h"
+#include "tests/pages/channels/EnableMark.h"
 
 using expected_models::Expected;
 

@@ -2,8 +2,8 @@
 // switch off the last channel that is on, and the tree texts that follow.
 #include <gtest/gtest.h>
 
-#include "tests/pages/channels/EnableMark.h"
 #include "tests/model/ExpectedModels.h"
+#include "tests/pages/channels/EnableMark.h"
 #include "tests/pages/channels/MarinePageFixture.h"
 
 namespace pages {
